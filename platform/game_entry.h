@@ -1,0 +1,10 @@
+#pragma once
+// What the platform calls in the game: asset loading, the key handler and the scene routines.
+// Defined by the game (game/); platform tests link a scripted stand-in instead.
+void LoadAssets();
+void OnKeyDown(int virtualKey);
+void TitleFrame();
+void Stage1Frame();
+void Stage2Frame();
+void Stage3Frame();
+void EndingFrame();

@@ -1,0 +1,98 @@
+#pragma once
+// The seam between the game's platform layer and the machine it runs on.
+//
+// Everything the platform layer needs from outside the program -- the window and its
+// messages, the clock, the vertical blank, the audio device, the error box, the
+// single-instance guard, the program's folder and its embedded resources -- comes through
+// this one interface. SdlHost implements it for the real program; ScriptHost implements it
+// headless for tests and the benchmark.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// A window message in the form the window procedure expects (message id, wParam, lParam).
+// The ids and virtual-key codes are those of platform/win_messages.h.
+struct Message {
+  std::uint32_t id = 0;
+  std::uintptr_t wParam = 0;
+  std::intptr_t lParam = 0;
+};
+
+struct ResourceData {
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+};
+
+// Fills `frames` stereo frames of signed 16-bit samples (interleaved L, R).
+// Runs on the audio thread.
+using AudioCallback = void (*)(void* user, std::int16_t* out, int frames);
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // --- clock -----------------------------------------------------------------------------
+  // Milliseconds since some start, wrapping at 2^32 (the game compares these wrap-safely).
+  virtual std::uint32_t Milliseconds() = 0;
+  virtual void SleepMilliseconds(std::uint32_t ms) = 0;
+  // Seconds since the epoch, used to seed the random generator.
+  virtual std::uint32_t WallClockSeconds() = 0;
+
+  // --- window and messages ---------------------------------------------------------------
+  // Opens the main window with the given client size, centred. False when impossible.
+  virtual bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) = 0;
+  virtual void DestroyMainWindow() = 0;
+  // Takes one translated input/window message if one is waiting.
+  virtual bool PollMessage(Message& out) = 0;
+  // Blocks until a message may be waiting.
+  virtual void WaitMessage() = 0;
+  // Whether a key (virtual-key code) is down as of the last message taken.
+  virtual bool IsKeyDown(int virtualKey) = 0;
+  // Cursor position in screen pixels.
+  virtual void GetCursorPosition(int& x, int& y) = 0;
+  virtual void SetCursorVisible(bool visible) = 0;
+  virtual void RaiseMainWindow() = 0;
+
+  // --- display ---------------------------------------------------------------------------
+  // Waits for the next vertical blank; never lets presents run faster than 60 per second.
+  virtual void WaitVerticalBlank() = 0;
+  // Shows a picture of 32-bit 0x00RRGGBB pixels in the window's client area.
+  virtual void PresentFrame(const std::uint32_t* pixels, int width, int height,
+                            int pitchPixels) = 0;
+
+  // --- error box -------------------------------------------------------------------------
+  // Shows a modal message box (UTF-8 texts); a host that cannot show one writes to stderr.
+  virtual void ShowMessageBox(const std::string& title, const std::string& text) = 0;
+
+  // --- single instance -------------------------------------------------------------------
+  // True when this is the only running copy; otherwise asks the running copy to come to
+  // the front and returns false.
+  virtual bool ClaimSingleInstance(const std::string& name) = 0;
+  virtual void ReleaseSingleInstance() = 0;
+
+  // --- files and resources ---------------------------------------------------------------
+  // The folder holding the running program, ending in a path separator.
+  virtual std::string ExeFolder() = 0;
+  // A resource of the program by name and type ("BITMAP", "WAVE", "RCDATA").
+  virtual std::optional<ResourceData> FindResource(std::string_view name,
+                                                   std::string_view type) = 0;
+
+  // --- audio -----------------------------------------------------------------------------
+  // Opens the output device; the callback runs on the audio thread. False when there is
+  // no device.
+  virtual bool OpenAudio(int sampleRate, AudioCallback callback, void* user) = 0;
+  virtual int AudioSampleRate() = 0;
+  virtual void LockAudio() = 0;  // keeps the callback from running while voices change
+  virtual void UnlockAudio() = 0;
+  virtual void CloseAudio() = 0;
+};
+
+// The host the platform layer talks to; set once by the program or a test.
+Host& CurrentHost();
+void SetCurrentHost(Host* host);
+
+}  // namespace zv

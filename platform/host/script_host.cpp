@@ -1,0 +1,1 @@
+// ScriptHost: the headless host of the tests (being written).

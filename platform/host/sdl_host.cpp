@@ -1,0 +1,1 @@
+// SdlHost: the real window, events, audio device and message box (being written).

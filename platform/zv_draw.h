@@ -1,0 +1,37 @@
+#pragma once
+// Drawing: the screen, the 500 sprite slots, blits, capture, transitions and present, text.
+#include <cstdint>
+
+class zvDraw {
+ public:
+  // Screen set-up and sprite slots.
+  static int Screen(int width, int height, int memoryType);
+  static void SetViewRect(int left, int top, int right, int bottom);
+  static int LoadObject(const char* name, int memoryType);  // slot 4-499, or 0
+  static int CreateObject(int width, int height, int memoryType);
+  static int SwapObject(const char* name, int slot, int memoryType);
+  static int SwapPack(const char* name, int slot, int memoryType);
+  static void ReleaseObject(int slot);
+  static void ReleaseAll();
+  static void RestoreObjects();
+  static void SetLoadColorKey(std::uint32_t colour);
+
+  // Blits, capture, transitions and present.
+  static void ClearScreen();
+  static void DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                         int srcBottom);
+  static void DrawObjectOpaque(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                               int srcBottom);
+  static void CaptureScreen(int slot, int left, int top, int right, int bottom);
+  static void SetVSync(int flag);
+  static void Present();
+
+  // Text on the back surface.
+  static void BeginText(int face, int height, int angle, int bold, int italic, int underline);
+  static void SetTextColors(std::uint32_t text, std::uint32_t background, int transparent);
+  static void PutText(int x, int y, const char* text);
+  static void EndText();
+  static void PutTextLine(int x, int y, const char* text);
+  static void InitFontList();
+  static void FreeFontBuffer();
+};

@@ -1,0 +1,33 @@
+#pragma once
+// System services: state reset, instance guard, keys, waits, folder, error box, shutdown,
+// formatted strings and the frame limiter.
+#include <cstdint>
+
+class zvSystem {
+ public:
+  static void InitState();
+  static int CheckSingleInstance(const char* title);
+  static void ResetFrameClock();
+  static void SetActive(int flag);
+  static void EnableIME(int flag);
+
+  static void PollKey(int virtualKey, int* state);
+  static int Init();
+  static int SetWait(int number, int milliseconds);
+  static int IsWaitOver(int number);
+  static void SetSysKeyMode(int mode);
+  static void ClearKeyInput();
+  static void InitJoysticks();
+  static void ReadJoysticks();
+  static const char* GetExeFolder();
+  static int ShowError(const char* caption, const char* message, long code = 0);
+  static void ErrorBeep();
+  static int Shutdown();
+
+  static void FormatString(char* buffer, const char* format, ...);       // 256-byte buffer
+  static void FormatShortString(char* buffer, const char* format, ...);  // 32-byte buffer
+
+  // The earlier edition's frame limiter.
+  static int SetFrameRate(int rate);
+  static int FrameDue();
+};
