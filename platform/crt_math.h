@@ -1,0 +1,29 @@
+#pragma once
+// Trigonometry as the game does it: computed in double precision and rounded to float.
+#include <cmath>
+
+constexpr float kPi = 3.14159265358979323846f;
+
+inline float SinF(double a) { return static_cast<float>(std::sin(a)); }
+inline float CosF(double a) { return static_cast<float>(std::cos(a)); }
+inline float AtanF(double a) { return static_cast<float>(std::atan(a)); }
+
+// A float position becomes a whole pixel by truncation toward zero.
+inline int Px(float v) { return static_cast<int>(v); }
+
+// The heading from a muzzle (mx, my) to an aim point (px, py): the arc tangent of ay / ax (the
+// quotient in single precision), pi/2 when ax is exactly 0, plus pi when ax < 0, or when ax is
+// 0 and ay <= 0 (so an aim point straight above the muzzle gives 3pi/2, straight up).
+inline float AimedHeading(float mx, float my, float px, float py) {
+  const float ax = px - mx;
+  const float ay = py - my;
+  float heading;
+  if (ax == 0.0f) {
+    heading = static_cast<float>(3.14159265358979323846 / 2);
+  } else {
+    const float q = ay / ax;
+    heading = AtanF(q);
+  }
+  if (ax < 0.0f || (ax == 0.0f && ay <= 0.0f)) heading = heading + kPi;
+  return heading;
+}
