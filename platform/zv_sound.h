@@ -1,20 +1,37 @@
 #pragma once
 // Sound effects (70 slots of up to 10 copies each) and MIDI music.
+//
+// A loaded effect has up to ten identical copies so that it can overlap itself; the game
+// plays it by slot number. Every operation does nothing while there is no sound device.
+#include <cstdint>
+#include <vector>
 
 class zvSound {
  public:
-  static int Init();
+  static int Init();                                 // 1, or 0 when there is no sound device
   static int LoadObject(const char* name, int mix);  // slot 0-69, or -1
+  // selector >= 0: that copy; -2: the next copy in turn (resetting the copies' pan, frequency
+  // and volume first when the slot was loaded with several copies); other negatives: the next
+  // copy in turn.
   static void Play(int slot, int selector);
-  static void Stop(int slot, int selector);
+  // selector >= 0: that copy; -2: the next copy in turn; other negatives: every copy.
   static void ResetPan(int slot, int selector);
   static void ResetFrequency(int slot, int selector);
   static void ResetVolume(int slot, int selector);
-  static int ResetStream(int slot);
+  static int ResetStream(int slot);  // 1, or 0 after an error box
+  // Reads a RIFF WAVE file: the format block (its size is the extra size + 18) and the
+  // samples. 0 on success, 1 on failure.
+  static int ReadWaveFile(const char* path, std::vector<std::uint8_t>& format, int& formatSize,
+                          std::vector<std::uint8_t>& data, int& dataSize);
   static void ReleaseAll();
 
   static int InitMidi();
   static void PlayMidi(const char* name, int loop);
   static void StopMidi();
-  static void OnMidiNotify();
+  static void OnMidiNotify();  // the tune has ended: restart it, or close it
 };
+
+extern int SoundEnabled;  // 1 after a successful zvSound::Init
+extern int MidiOpen;      // 1 while the alias "midi" is open
+extern int MidiLoop;      // 1 = restart the tune when it ends
+extern int MidiFinished;  // 1 once the current tune has ended
