@@ -1,0 +1,12 @@
+// Do-nothing stand-ins for routines whose modules have not landed yet (see not_yet_built.h).
+#include "game/not_yet_built.h"
+
+void ResetBackgrounds() {}
+void ResetEndingDebris() {}
+void ScatterStars() {}
+void ParkPlayerFragments() {}
+void ParkSharedShotPools() {}
+void ParkEnemyShotPools() {}
+void ParkBossIntros() {}
+void ParkBossRecords() {}
+void ParkBossBlasts() {}
