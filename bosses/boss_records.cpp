@@ -40,7 +40,7 @@ void ParkBossIntros() {
   Stage2BossIntro = {kBossParkX, kBossParkY, 0.0f};
 }
 
-void ResetBossRecords() {
+void ParkBossRecords() {
   for (const BossStart& start : kBossStarts) {
     Boss& b = *start.boss;
     b.X = kBossParkX;

@@ -63,6 +63,6 @@ constexpr float kBossParkY = 2550.0f;
 // Parks both entrance sprites, Speed 0.
 void ParkBossIntros();
 // Parks the five boss records with their starting hit points and cleared clocks.
-void ResetBossRecords();
+void ParkBossRecords();
 // Parks every explosion sprite at frame 0.
 void ParkBossBlasts();

@@ -1,5 +1,6 @@
 #include "game/game_state.h"
 
+#include "bosses/boss_records.h"
 #include "game/beam_anchors.h"
 #include "game/coins.h"
 #include "game/not_yet_built.h"
@@ -10,6 +11,7 @@
 #include "game/stage_pickups.h"
 #include "platform/crt_random.h"
 #include "platform/host/host.h"
+#include "shots/pools.h"
 
 float StageClock;
 int StageFrameCount;

@@ -5,8 +5,3 @@ void ResetBackgrounds() {}
 void ResetEndingDebris() {}
 void ScatterStars() {}
 void ParkPlayerFragments() {}
-void ParkSharedShotPools() {}
-void ParkEnemyShotPools() {}
-void ParkBossIntros() {}
-void ParkBossRecords() {}
-void ParkBossBlasts() {}

@@ -11,9 +11,3 @@ void ScatterStars();       // scatters the ending's 100 stars (random draws)
 // The ship.
 void ParkPlayerFragments();  // all 80 explosion fragments idle
 
-// Enemy shot pools and bosses.
-void ParkSharedShotPools();  // SharedAimedA and SharedAimedLineA idle (random draws)
-void ParkEnemyShotPools();   // the other 188 pools idle, in pool order (random draws)
-void ParkBossIntros();       // Stage1BossIntro, Stage2BossIntro parked
-void ParkBossRecords();      // the five boss records at their start
-void ParkBossBlasts();       // the boss explosion sprites parked

@@ -125,7 +125,7 @@ void ParkPool(PoolId id) {
   }
 }
 
-void ParkStageShotPools() {
+void ParkEnemyShotPools() {
   for (int i = 0; i < kPoolCount; ++i) {
     if (kPools[i].stage != 0) ParkPool(static_cast<PoolId>(i));
   }

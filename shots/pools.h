@@ -120,7 +120,7 @@ std::optional<PoolId> FindPool(std::string_view name);
 void ParkPool(PoolId id);
 
 // Parks every pool of the three stages, in list order (the object-pool reset).
-void ParkStageShotPools();
+void ParkEnemyShotPools();
 
 // Parks the two shared popcorn pools, SharedAimedA then SharedAimedLineA (the run reset).
 void ParkSharedShotPools();

@@ -36,7 +36,7 @@ TEST(BossReset, ParksEveryBossWithItsHitPoints) {
     b.Hit = 1;
     b.HitSeen = 1;
   }
-  ResetBossRecords();
+  ParkBossRecords();
   for (const BossCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Boss& b = *c.boss;

@@ -208,7 +208,7 @@ void ExpectIdle(const PoolInfo& p, int i) {
 
 TEST(PoolReset, StagePoolsReturnToTheirKindsIdleState) {
   Scribble();
-  ParkStageShotPools();
+  ParkEnemyShotPools();
   for (const PoolInfo& p : kPools) {
     if (p.stage == 0) continue;
     for (int i = 0; i < p.records; ++i) ExpectIdle(p, i);
@@ -246,7 +246,7 @@ TEST(PoolReset, DrawsOneRandomNumberPerAnimatedRecord) {
   SeedRand(1234);
   const int firstAnim = Rand() % 10;
   SeedRand(1234);
-  ParkStageShotPools();
+  ParkEnemyShotPools();
   EXPECT_EQ(Rand(), expectedNext);
   EXPECT_EQ(Stage1AimedLineA[0].anim, firstAnim);
 }
