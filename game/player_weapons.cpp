@@ -3,6 +3,7 @@
 PlayerShot MainShots[78];
 PlayerShot WideShots[78];
 PlayerShot FanShots[156];
+CurlShot Missiles[200];
 BombShot BombShots[80];
 int MainShotBeat, WideShotBeat, FanShotBeat, MissileBeat, BombBeat;
 int MainShotFlash, WideShotFlash, FanShotFlash;
@@ -33,4 +34,10 @@ void ParkPlayerWeapons() {
   ParkShots(FanShots);
   ParkShots(WideShots);
   ParkShots(MainShots);
+  for (CurlShot& m : Missiles) {
+    m.x = kShotParkX;
+    m.y = kShotParkY;
+    m.phase = 0.0f;
+    m.active = 0;
+  }
 }

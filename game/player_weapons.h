@@ -4,6 +4,8 @@
 // is the top-left corner of its sprite.
 #include <cstdint>
 
+#include "shots/shot_records.h"
+
 struct PlayerShot {
   std::int32_t x, y;
   std::int32_t dx;  // sideways step per frame; the lane gives the sign
@@ -17,6 +19,10 @@ constexpr int kShotLaneSize = 26;
 extern PlayerShot MainShots[78];  // lanes: centre, left, right
 extern PlayerShot WideShots[78];  // lanes: centre, left, right
 extern PlayerShot FanShots[156];  // lanes: forward, back-left x2, back, back-right x2
+
+// The curving missiles: four lanes of 50 records of the enemies' curl-shot kind.
+constexpr int kMissileLaneSize = 50;
+extern CurlShot Missiles[200];
 
 struct BombShot {
   std::int32_t x, y;
@@ -37,5 +43,5 @@ extern int MainShotFlash, WideShotFlash, FanShotFlash;
 constexpr std::int32_t kShotParkX = -500;
 constexpr std::int32_t kShotParkY = 500;
 
-// Parks every shot and bomb and zeroes the beats and flash flags (start of every run).
+// Parks every shot, missile and bomb and zeroes the beats and flash flags (start of every run).
 void ParkPlayerWeapons();

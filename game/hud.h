@@ -1,0 +1,3 @@
+#pragma once
+// The score, the high score and the life counter, drawn over everything else of the frame.
+void DrawHud();

@@ -1,0 +1,48 @@
+#include "game/load_assets.h"
+
+#include "game/game_state.h"
+#include "platform/platform_state.h"
+#include "platform/zv_draw.h"
+#include "platform/zv_sound.h"
+
+#define ZV_DEFINE_ASSET_GLOBAL(prefix, name, path) int prefix##name;
+ZV_ASSET_LOADS(ZV_DEFINE_ASSET_GLOBAL)
+#undef ZV_DEFINE_ASSET_GLOBAL
+
+namespace {
+
+constexpr AssetKind kAssetKindImg = AssetKind::Picture;
+constexpr AssetKind kAssetKindSnd = AssetKind::Sound;
+
+// The screen of this build: a 360 x 600 window whose field covers it.
+constexpr int kScreenWidth = 360;
+constexpr int kScreenHeight = 600;
+constexpr int kFieldWidth = 360;
+
+// Pictures go to video-or-system memory; each sound keeps a single buffer copy.
+constexpr int kPictureMemory = 2;
+constexpr int kSoundCopies = 1;
+
+}  // namespace
+
+#define ZV_ASSET_ROW(prefix, name, path) {kAssetKind##prefix, path, &prefix##name},
+const AssetLoad kAssetLoads[] = {ZV_ASSET_LOADS(ZV_ASSET_ROW)};
+#undef ZV_ASSET_ROW
+const int kAssetLoadCount = static_cast<int>(sizeof(kAssetLoads) / sizeof(kAssetLoads[0]));
+
+void LoadAssets() {
+  // A failing set-up or load shows its own error box; the game goes on with what it has, and
+  // a picture that failed to load keeps slot 0, which draws nothing.
+  zvDraw::Screen(kScreenWidth, kScreenHeight, 1);
+  zvDraw::SetViewRect(FieldLeft, 0, FieldLeft + kFieldWidth, ScreenHeight);
+
+  for (const AssetLoad& load : kAssetLoads) {
+    *load.global = load.kind == AssetKind::Picture ? zvDraw::LoadObject(load.path, kPictureMemory)
+                                                   : zvSound::LoadObject(load.path, kSoundCopies);
+  }
+
+  HiScore = 500;
+  ResetGameState();
+  SceneNumber = 1;
+  PrevScene = 0;
+}
