@@ -12,11 +12,11 @@
 #include <vector>
 
 enum MciResult : int {
-  MCI_OK = 0,
-  MCI_UNKNOWN_COMMAND = 1,
-  MCI_NO_SUCH_ALIAS = 2,
-  MCI_ALIAS_IN_USE = 3,
-  MCI_CANNOT_OPEN_FILE = 4,
+  kMciOk = 0,
+  kMciUnknownCommand = 1,
+  kMciNoSuchAlias = 2,
+  kMciAliasInUse = 3,
+  kMciCannotOpenFile = 4,
 };
 
 // Runs one command. `reply` (may be null) receives the answer, NUL-terminated and cut to

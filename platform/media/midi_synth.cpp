@@ -1,0 +1,113 @@
+#include "platform/media/midi_synth.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace {
+
+// Where the Debian General MIDI soundfont package installs itself.
+constexpr const char* kSoundfontPaths[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+// Loud enough to sit over the effects without clipping when a tune plays many notes at once.
+constexpr double kSynthGain = 0.3;
+
+class FluidMidiSynth : public MidiOutput {
+ public:
+  FluidMidiSynth(fluid_settings_t* settings, fluid_synth_t* synth)
+      : settings_(settings), synth_(synth) {}
+  ~FluidMidiSynth() override {
+    delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+  }
+
+  void Send(std::uint8_t status, std::uint8_t d1, std::uint8_t d2) override {
+    const int channel = status & 0x0F;
+    switch (status & 0xF0) {
+      case 0x80:
+        fluid_synth_noteoff(synth_, channel, d1);
+        break;
+      case 0x90:
+        fluid_synth_noteon(synth_, channel, d1, d2);
+        break;  // velocity 0 is a note off
+      case 0xA0:
+        fluid_synth_key_pressure(synth_, channel, d1, d2);
+        break;
+      case 0xB0:
+        fluid_synth_cc(synth_, channel, d1, d2);
+        break;
+      case 0xC0:
+        fluid_synth_program_change(synth_, channel, d1);
+        break;
+      case 0xD0:
+        fluid_synth_channel_pressure(synth_, channel, d1);
+        break;
+      case 0xE0:
+        fluid_synth_pitch_bend(synth_, channel, d1 | d2 << 7);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void AllNotesOff() override { fluid_synth_all_notes_off(synth_, -1); }
+  void Reset() override { fluid_synth_system_reset(synth_); }
+
+  void RenderAdd(float* left, float* right, int frames) override {
+    while (frames > 0) {
+      const int n = std::min<int>(frames, kChunk);
+      fluid_synth_write_float(synth_, n, left_.data(), 0, 1, right_.data(), 0, 1);
+      for (int i = 0; i < n; ++i) {
+        left[i] += left_[i];
+        right[i] += right_[i];
+      }
+      left += n;
+      right += n;
+      frames -= n;
+    }
+  }
+
+ private:
+  static constexpr int kChunk = 256;
+  fluid_settings_t* settings_;
+  fluid_synth_t* synth_;
+  std::array<float, kChunk> left_{}, right_{};
+};
+
+}  // namespace
+
+std::string FindGeneralMidiSoundfont() {
+  std::error_code ec;
+  for (const char* path : kSoundfontPaths) {
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+  }
+  return "";
+}
+
+std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& soundfontPath) {
+  if (soundfontPath.empty()) return nullptr;
+  // The synthesizer reports problems on its own; the game plays on silently instead.
+  for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+    fluid_set_log_function(level, nullptr, nullptr);
+  }
+  fluid_settings_t* settings = new_fluid_settings();
+  if (!settings) return nullptr;
+  fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+  fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (!synth) {
+    delete_fluid_settings(settings);
+    return nullptr;
+  }
+  if (fluid_synth_sfload(synth, soundfontPath.c_str(), 1) == FLUID_FAILED) {
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return nullptr;
+  }
+  return std::make_unique<FluidMidiSynth>(settings, synth);
+}

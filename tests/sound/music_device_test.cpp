@@ -1,0 +1,238 @@
+// The music device: the sequencer's timing, the command interpreter's replies and the
+// end-of-tune notice, rendered offline.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/media/mci.h"
+#include "platform/media/mci_device.h"
+#include "platform/media/midi_synth.h"
+#include "smf_builder.h"
+
+namespace {
+
+// Records every message with the frame it was sent on.
+class RecordingSynth : public MidiOutput {
+ public:
+  struct Sent {
+    std::int64_t frame;
+    int status, d1, d2;
+    bool operator==(const Sent&) const = default;
+  };
+  void Send(std::uint8_t s, std::uint8_t d1, std::uint8_t d2) override {
+    sent.push_back({rendered, s, d1, d2});
+  }
+  void AllNotesOff() override { ++notesOff; }
+  void Reset() override { ++resets; }
+  void RenderAdd(float*, float*, int frames) override { rendered += frames; }
+
+  std::vector<Sent> sent;
+  std::int64_t rendered = 0;
+  int notesOff = 0, resets = 0;
+};
+
+// A tune at 44100 frames a second: 96 ticks a quarter at 120 beats a minute, so a tick is
+// 229.6875 frames; the tune ends at tick 192 (frame 44100), after its last note at tick 96.
+Bytes ShortTune() {
+  return Smf(0, 96,
+             {Track(Concat({Ev(0, {0xC0, 0}), Ev(0, {0x90, 60, 100}), Ev(48, {0x90, 64, 100}),
+                            Ev(48, {0x80, 60, 0}), Ev(0, {0x80, 64, 0}), EndOfTrack(96)}))});
+}
+
+void Render(MusicSource& music, int frames, int chunk) {
+  std::vector<float> l(chunk), r(chunk);
+  while (frames > 0) {
+    const int n = std::min(frames, chunk);
+    music.RenderAdd(l.data(), r.data(), n);
+    frames -= n;
+  }
+}
+
+TEST(MidiSequencer, SendsEachEventOnItsFrameWhateverTheBlockSize) {
+  for (int chunk : {1, 7, 256, 1024, 50000}) {
+    SCOPED_TRACE(chunk);
+    RecordingSynth synth;
+    MidiSequencer seq;
+    seq.Load(ScheduleMidiSong(*ParseMidiFile(ShortTune()), 44100));
+    seq.Start();
+    std::vector<float> l(chunk), r(chunk);
+    std::int64_t endedAfter = -1;
+    for (std::int64_t done = 0; done < 50000;) {
+      const int n = static_cast<int>(std::min<std::int64_t>(chunk, 50000 - done));
+      if (seq.Render(&synth, l.data(), r.data(), n)) endedAfter = done + n;
+      done += n;
+    }
+    EXPECT_EQ(synth.sent, (std::vector<RecordingSynth::Sent>{{0, 0xC0, 0, 0},
+                                                             {0, 0x90, 60, 100},
+                                                             {11025, 0x90, 64, 100},
+                                                             {22050, 0x80, 60, 0},
+                                                             {22050, 0x80, 64, 0}}));
+    // The end is noticed in the block that reaches frame 44100 (or, when a block ends exactly
+    // there, by that block itself).
+    EXPECT_EQ(endedAfter, (44100 + chunk - 1) / chunk * chunk);
+    EXPECT_EQ(seq.Position(), 44100);
+    EXPECT_FALSE(seq.Playing());
+    // The synthesizer keeps rendering after the end, so released notes ring out.
+    EXPECT_EQ(synth.rendered, 50000);
+  }
+}
+
+class MciDeviceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    device.SetOutput(&synth);
+    device.SetSampleRate(44100);
+    device.SetNotify([this] { notices.push_back(synth.rendered); });
+    tune = WriteTempFile("short_tune.mid", ShortTune());
+  }
+  int Send(const std::string& command) {
+    last = "unchanged";
+    return device.Send(command, last);
+  }
+  std::string Open(const std::string& path) {
+    return "open \"" + path + "\" type sequencer alias midi";
+  }
+
+  RecordingSynth synth;
+  MciDevice device;
+  std::vector<std::int64_t> notices;
+  std::string tune;
+  std::string last;
+};
+
+TEST_F(MciDeviceTest, RepliesToEachCommand) {
+  struct Step {
+    std::string command;
+    int result;
+    std::string reply;
+  };
+  const Step steps[] = {
+      {"status midi mode", kMciNoSuchAlias, ""},
+      {"play midi notify", kMciNoSuchAlias, ""},
+      {"close midi", kMciNoSuchAlias, ""},
+      {Open(testing::TempDir() + "missing.mid"), kMciCannotOpenFile, ""},
+      {Open(tune), kMciOk, ""},
+      {"status midi mode", kMciOk, "stopped"},
+      {Open(tune), kMciAliasInUse, ""},
+      {"seek midi to start", kMciOk, ""},
+      {"play midi notify", kMciOk, ""},
+      {"status midi mode", kMciOk, "playing"},
+      {"play midi", kMciUnknownCommand, ""},
+      {"pause midi", kMciUnknownCommand, ""},
+      {"open midi", kMciUnknownCommand, ""},
+      {"", kMciUnknownCommand, ""},
+      {"stop midi", kMciOk, ""},
+      {"status midi mode", kMciOk, "stopped"},
+      {"close midi", kMciOk, ""},
+      {"status midi mode", kMciNoSuchAlias, ""},
+  };
+  std::vector<std::string> sent;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.command);
+    EXPECT_EQ(Send(s.command), s.result);
+    EXPECT_EQ(last, s.reply);
+    sent.push_back(s.command);
+  }
+  EXPECT_EQ(device.Log(), sent);
+  device.ClearLog();
+  EXPECT_TRUE(device.Log().empty());
+}
+
+TEST_F(MciDeviceTest, RefusesFilesThatAreNotTunes) {
+  const std::string junk = WriteTempFile("junk.mid", Bytes(100, 0x42));
+  EXPECT_EQ(Send(Open(junk)), kMciCannotOpenFile);
+  EXPECT_FALSE(device.IsOpen());
+}
+
+TEST_F(MciDeviceTest, PathIsEverythingBetweenTheQuotes) {
+  // A quotation mark or the command's own words inside the path do not change the command.
+  const std::string odd = WriteTempFile("we\"ird\" type sequencer alias midi.mid", ShortTune());
+  EXPECT_EQ(Send(Open(odd)), kMciOk);
+  EXPECT_EQ(device.Sequencer().EndFrame(), 44100);
+}
+
+TEST_F(MciDeviceTest, NoticeComesOnTheLastTickAndTheTuneLoops) {
+  ASSERT_EQ(Send(Open(tune)), kMciOk);
+  Send("seek midi to start");
+  Send("play midi notify");
+  Render(device, 44099, 1);
+  EXPECT_TRUE(notices.empty());
+  Render(device, 1, 1);
+  // Reported as soon as the tune's last frame is rendered, before any later frame.
+  EXPECT_EQ(notices, (std::vector<std::int64_t>{44100}));
+  Send("status midi mode");
+  EXPECT_EQ(last, "stopped");
+
+  // Only one notice per play.
+  Render(device, 5000, 512);
+  EXPECT_EQ(notices.size(), 1u);
+
+  // The window procedure's restart: seek and play again; the next notice a tune later.
+  const std::int64_t restartAt = synth.rendered;
+  const std::size_t sentBefore = synth.sent.size();
+  Send("seek midi to start");
+  Send("play midi notify");
+  Render(device, 44100, 441);
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1], restartAt + 44100);
+  // The tune's first events came again, on the frame the restart was rendered.
+  ASSERT_GT(synth.sent.size(), sentBefore);
+  EXPECT_EQ(synth.sent[sentBefore], (RecordingSynth::Sent{restartAt, 0xC0, 0, 0}));
+}
+
+TEST_F(MciDeviceTest, StoppedOrRestartedTunesSendNoNotice) {
+  ASSERT_EQ(Send(Open(tune)), kMciOk);
+  Send("play midi notify");
+  Render(device, 20000, 1000);
+  Send("stop midi");
+  EXPECT_GE(synth.notesOff, 1) << "stopping releases the sounding notes";
+  Send("play midi notify");  // resumes where it stopped
+  Render(device, 20000, 1000);
+  Send("seek midi to start");
+  Render(device, 60000, 1000);
+  EXPECT_TRUE(notices.empty());
+
+  Send("play midi notify");
+  Send("close midi");
+  Render(device, 60000, 1000);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_GE(synth.resets, 2) << "opening and closing start the synthesizer afresh";
+}
+
+TEST_F(MciDeviceTest, ResumedTuneEndsWhereTheFileEnds) {
+  ASSERT_EQ(Send(Open(tune)), kMciOk);
+  Send("play midi notify");
+  Render(device, 10000, 100);
+  Send("stop midi");
+  Render(device, 7000, 100);  // stopped: the tune does not move on
+  Send("play midi notify");
+  Render(device, 34100, 100);
+  EXPECT_EQ(notices, (std::vector<std::int64_t>{10000 + 7000 + 34100}));
+}
+
+// The real synthesizer with the installed General MIDI soundfont.
+TEST(MidiSynth, InstalledSoundfontPlaysTheTune) {
+  const std::string soundfont = FindGeneralMidiSoundfont();
+  if (soundfont.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  std::unique_ptr<MidiOutput> synth = CreateMidiSynth(44100, soundfont);
+  ASSERT_TRUE(synth);
+  EXPECT_FALSE(CreateMidiSynth(44100, testing::TempDir() + "no.sf2"));
+
+  MciDevice device;
+  device.SetOutput(synth.get());
+  device.SetSampleRate(44100);
+  const std::string tune = WriteTempFile("synth_tune.mid", ShortTune());
+  std::string reply;
+  ASSERT_EQ(device.Send("open \"" + tune + "\" type sequencer alias midi", reply), kMciOk);
+  device.Send("play midi notify", reply);
+
+  // Silence before the play is rendered; sound once the notes are on.
+  std::vector<float> l(4410, 0.0f), r(4410, 0.0f);
+  device.RenderAdd(l.data(), r.data(), 4410);
+  float peak = 0.0f;
+  for (int i = 0; i < 4410; ++i) peak = std::max({peak, std::fabs(l[i]), std::fabs(r[i])});
+  EXPECT_GT(peak, 0.01f);
+  EXPECT_LT(peak, 1.0f);
+}
+
+}  // namespace

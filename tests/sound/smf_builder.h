@@ -1,0 +1,54 @@
+#pragma once
+// Builds standard MIDI files byte by byte for the music tests.
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "riff_builder.h"
+
+inline void PutBe(Bytes& b, std::uint32_t v, int size) {
+  for (int i = size - 1; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+inline Bytes Vlq(std::uint32_t v) {
+  Bytes out{static_cast<std::uint8_t>(v & 0x7F)};
+  while (v >>= 7) out.insert(out.begin(), static_cast<std::uint8_t>(0x80 | (v & 0x7F)));
+  return out;
+}
+
+// One event: delta time then its bytes.
+inline Bytes Ev(std::uint32_t delta, Bytes body) {
+  return Concat({Vlq(delta), body});
+}
+inline Bytes EndOfTrack(std::uint32_t delta) {
+  return Ev(delta, {0xFF, 0x2F, 0x00});
+}
+inline Bytes Tempo(std::uint32_t delta, std::uint32_t microsPerQuarter) {
+  return Ev(delta, {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(microsPerQuarter >> 16),
+                    static_cast<std::uint8_t>(microsPerQuarter >> 8),
+                    static_cast<std::uint8_t>(microsPerQuarter)});
+}
+
+inline Bytes Track(const Bytes& events) {
+  Bytes out{'M', 'T', 'r', 'k'};
+  PutBe(out, static_cast<std::uint32_t>(events.size()), 4);
+  return Concat({out, events});
+}
+
+inline Bytes Smf(int format, int division, std::initializer_list<Bytes> tracks) {
+  Bytes out{'M', 'T', 'h', 'd', 0, 0, 0, 6};
+  PutBe(out, format, 2);
+  PutBe(out, static_cast<std::uint32_t>(tracks.size()), 2);
+  PutBe(out, static_cast<std::uint16_t>(division), 2);
+  for (const Bytes& t : tracks) out = Concat({out, t});
+  return out;
+}
+
+inline std::string WriteTempFile(const std::string& name, const Bytes& bytes) {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
