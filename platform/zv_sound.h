@@ -32,6 +32,11 @@ class zvSound {
 };
 
 extern int SoundEnabled;  // 1 after a successful zvSound::Init
-extern int MidiOpen;      // 1 while the alias "midi" is open
 extern int MidiLoop;      // 1 = restart the tune when it ends
 extern int MidiFinished;  // 1 once the current tune has ended
+
+// 1 while the tune's alias "midi" is open (the window procedure checks it on the end notice).
+extern int MidiOpen;
+// Sends one command string to the music sequencer (platform/media/mci.h lists them); a reply,
+// if any, goes into reply (NUL-terminated, cut to replyBytes). 0 on success.
+int SendMciString(const char* command, char* reply, int replyBytes);

@@ -7,7 +7,7 @@
 //   stop midi
 //   close midi
 //   status midi mode      (replies "playing" or "stopped")
-// Safe to call from the main thread while the audio device runs.
+// They are sent with SendMciString (platform/zv_sound.h), from the main thread.
 #include <string>
 #include <vector>
 
@@ -18,10 +18,6 @@ enum MciResult : int {
   kMciAliasInUse = 3,
   kMciCannotOpenFile = 4,
 };
-
-// Runs one command. `reply` (may be null) receives the answer, NUL-terminated and cut to
-// replySize bytes; it is empty for commands that answer nothing.
-int MciSendString(const char* command, char* reply, int replySize);
 
 // Every command received since the last clear, in order (the tests read it).
 const std::vector<std::string>& MciCommandLog();
