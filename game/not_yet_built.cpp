@@ -6,9 +6,6 @@ void ResetEndingDebris() {}
 void ScatterStars() {}
 void ParkPlayerFragments() {}
 
-void Stage1BossPhase() {}
-void Stage2BossPhase() {}
-void Stage3BossPhase() {}
 void UpdatePowerItem() {}
 void MovePowerItem() {}
 void SpawnPowerItem() {}
@@ -25,12 +22,8 @@ void SpawnSharedAimedA(int) {}
 void SpawnSharedAimedLineA(int) {}
 void DrawCoin(int) {}
 void MoveCoin(int) {}
-void MoveShotPool(PoolId) {}
-void DrawShotPool(PoolId) {}
 void MoveSharedAimedA(int) {}
-void DrawSharedAimedA(int, int) {}
 void MoveSharedAimedLineA(int) {}
-void DrawSharedAimedLineA(int, int) {}
 void DrawStage1SparksA() {}
 void MoveStage1SparksA() {}
 void DrawStage1SparksB() {}

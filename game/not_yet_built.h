@@ -13,9 +13,6 @@ void ScatterStars();       // scatters the ending's 100 stars (random draws)
 void ParkPlayerFragments();  // all 80 explosion fragments idle
 
 // Boss phases, popcorn enemies, coins, the power item and the stage pickups.
-void Stage1BossPhase();
-void Stage2BossPhase();
-void Stage3BossPhase();
 void UpdatePowerItem();
 void MovePowerItem();
 void SpawnPowerItem();
@@ -34,12 +31,8 @@ void DrawCoin(int index);
 void MoveCoin(int index);
 
 // Enemy shot pools and sparks.
-void MoveShotPool(PoolId id);
-void DrawShotPool(PoolId id);
 void MoveSharedAimedA(int index);
-void DrawSharedAimedA(int index, int style);
 void MoveSharedAimedLineA(int group);
-void DrawSharedAimedLineA(int group, int style);
 void DrawStage1SparksA();
 void MoveStage1SparksA();
 void DrawStage1SparksB();

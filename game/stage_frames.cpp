@@ -1,5 +1,6 @@
 #include "game/stage_frames.h"
 
+#include "bosses/boss_phases.h"
 #include "game/game_keys.h"
 #include "game/game_state.h"
 #include "game/hud.h"
@@ -9,6 +10,8 @@
 #include "platform/zv_draw.h"
 #include "platform/zv_sound.h"
 #include "platform/zv_system.h"
+#include "shots/pool_routines.h"
+#include "shots/shot_drawers.h"
 #include "shots/stage_pool_order.h"
 
 namespace {

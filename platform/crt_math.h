@@ -27,3 +27,20 @@ inline float AimedHeading(float mx, float my, float px, float py) {
   if (ax < 0.0f || (ax == 0.0f && ay <= 0.0f)) heading = heading + kPi;
   return heading;
 }
+
+// The same heading turned by `offset` radians, the turn added before the half turn: the boss
+// lines and the muzzle spreads aim this way.
+inline float AimedHeading(float mx, float my, float px, float py, float offset) {
+  const float ax = px - mx;
+  const float ay = py - my;
+  float heading;
+  if (ax == 0.0f) {
+    heading = static_cast<float>(3.14159265358979323846 / 2);
+  } else {
+    const float q = ay / ax;
+    heading = AtanF(q);
+  }
+  heading = heading + offset;
+  if (ax < 0.0f || (ax == 0.0f && ay <= 0.0f)) heading = heading + kPi;
+  return heading;
+}

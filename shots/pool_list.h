@@ -9,7 +9,10 @@
 // the animation counters from the random generator. Everything else about the pools -- ids,
 // storage, the name lookup, the per-pool routines -- is generated from this list.
 // clang-format off
-#define ZV_SHOT_POOLS(X) \
+#define ZV_SHOT_POOLS(X) ZV_STAGE_SHOT_POOLS(X) ZV_SHARED_SHOT_POOLS(X)
+
+// The pools of the three bosses.
+#define ZV_STAGE_SHOT_POOLS(X) \
   X(Stage1AimedLineA, LineShot, 5, 1, Standard, Line) \
   X(Stage1AimedLineB, LineShot, 5, 1, Standard, Line) \
   X(Stage1AimedLineC, LineShot, 5, 1, Standard, Line) \
@@ -197,7 +200,10 @@
   X(Stage3BurstF, LaneShot, 3, 3, Standard, Burst) \
   X(Stage3BurstG, LaneShot, 3, 3, Standard, Burst) \
   X(Stage3BurstH, LaneShot, 3, 3, Standard, Burst) \
-  X(Stage3BurstI, LaneShot, 4, 3, Standard, Burst) \
+  X(Stage3BurstI, LaneShot, 4, 3, Standard, Burst)
+
+// The two pools the popcorn enemies of every stage fire into.
+#define ZV_SHARED_SHOT_POOLS(X) \
   X(SharedAimedA, LineShot, 21, 0, Standard, Shared) \
   X(SharedAimedLineA, LineShot, 105, 0, Standard, Shared)
 // clang-format on
