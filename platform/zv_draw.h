@@ -2,6 +2,10 @@
 // Drawing: the screen, the 500 sprite slots, blits, capture, transitions and present, text.
 #include <cstdint>
 
+namespace zv {
+struct Surface;
+}
+
 class zvDraw {
  public:
   // Screen set-up and sprite slots.
@@ -10,11 +14,15 @@ class zvDraw {
   static int LoadObject(const char* name, int memoryType);  // slot 4-499, or 0
   static int CreateObject(int width, int height, int memoryType);
   static int SwapObject(const char* name, int slot, int memoryType);
-  static int SwapPack(const char* name, int slot, int memoryType);
   static void ReleaseObject(int slot);
   static void ReleaseAll();
   static void RestoreObjects();
   static void SetLoadColorKey(std::uint32_t colour);
+
+  // Colour keys. A colour is 0x00BBGGRR; -1 (0xFFFFFFFF) means the picture's top-left pixel.
+  static std::int64_t MatchColor(zv::Surface* surface, std::uint32_t colour);
+  static void SetColorKey(zv::Surface* surface, std::uint32_t colour);
+  static int GetDesktopBits();
 
   // Blits, capture, transitions and present.
   static void ClearScreen();

@@ -1,6 +1,6 @@
 #pragma once
 // System services: state reset, instance guard, keys, waits, folder, error box, shutdown,
-// formatted strings and the frame limiter.
+// cursor clip, formatted strings and the frame limiter.
 #include <cstdint>
 
 class zvSystem {
@@ -10,6 +10,13 @@ class zvSystem {
   static void ResetFrameClock();
   static void SetActive(int flag);
   static void EnableIME(int flag);
+
+  // The cursor clip (kept as state: this configuration never clips the cursor).
+  static void ClipCursorRect(int left, int top, int right, int bottom);
+  static void UnclipCursor();
+  static void ReleaseCursorClip();
+  static int IsCursorClipped();
+  static void ClipCursorToScreen();
 
   static void PollKey(int virtualKey, int* state);
   static int Init();
@@ -27,7 +34,7 @@ class zvSystem {
   static void FormatString(char* buffer, const char* format, ...);       // 256-byte buffer
   static void FormatShortString(char* buffer, const char* format, ...);  // 32-byte buffer
 
-  // The earlier edition's frame limiter.
+  // The earlier edition's frame limiter (not used by this edition's loop).
   static int SetFrameRate(int rate);
   static int FrameDue();
 };

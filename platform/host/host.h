@@ -63,6 +63,11 @@ class Host {
   // Shows a picture of 32-bit 0x00RRGGBB pixels in the window's client area.
   virtual void PresentFrame(const std::uint32_t* pixels, int width, int height,
                             int pitchPixels) = 0;
+  // Bits per pixel of the desktop: 32, or 16 for a 5-6-5 display.
+  virtual int DesktopBitsPerPixel() { return 32; }
+  // True once after the display threw away the contents of the program's surfaces (the
+  // drawing code then restores them and reloads every picture).
+  virtual bool TakeSurfaceLoss() { return false; }
 
   // --- error box -------------------------------------------------------------------------
   // Shows a modal message box (UTF-8 texts); a host that cannot show one writes to stderr.

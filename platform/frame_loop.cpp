@@ -1,0 +1,85 @@
+#include "platform/frame_loop.h"
+
+#include "platform/build_config.h"
+#include "platform/game_entry.h"
+#include "platform/host/host.h"
+#include "platform/platform_state.h"
+#include "platform/zv_draw.h"
+
+namespace {
+int gVerticalBlankWaits = 0;
+}
+
+void NoteVerticalBlankWait() {
+  ++gVerticalBlankWaits;
+}
+
+void RunSceneFrame() {
+  if (PrevScene == 0 && SceneNumber != 0) {
+    SceneEntered = 1;
+    PrevScene = SceneNumber;
+  }
+  if (TransitionDirection == 1) {
+    // A stand-alone transition shows on its own, without the scene underneath.
+    zvDraw::Present();
+    if (TransitionDirection == 0) SceneNumber = ReturnScene;
+  } else {
+    switch (SceneNumber) {
+      case 1:
+        TitleFrame();
+        break;
+      case 2:
+        Stage1Frame();
+        break;
+      case 3:
+        Stage2Frame();
+        break;
+      case 4:
+        EndingFrame();
+        break;
+      case 6:
+        Stage3Frame();
+        break;
+      default:
+        break;  // 0, 5 and anything else run nothing
+    }
+  }
+  SceneEntered = (SceneNumber != PrevScene) ? 1 : 0;
+  PrevScene = SceneNumber;
+}
+
+void RunIdlePass() {
+  zv::Host& host = zv::CurrentHost();
+  const std::uint32_t now = host.Milliseconds();
+  FrameSeconds = static_cast<float>(now - FrameBaseTime) / 1000.0f;
+  if (FrameSeconds > kMaxFrameSeconds) FrameSeconds = kMaxFrameSeconds;
+  FrameBaseTime = host.Milliseconds();
+
+  const int waitsBefore = gVerticalBlankWaits;
+  RunSceneFrame();
+
+  const std::uint32_t t = host.Milliseconds();
+  if (static_cast<std::int32_t>(t - BlinkDeadline) >= 0) {
+    BlinkOn = !BlinkOn;
+    BlinkDeadline = host.Milliseconds() + (BlinkOn ? 1000 : 200);
+  }
+
+  if (!FullScreen) {
+    int cx = 0, cy = 0;
+    host.GetCursorPosition(cx, cy);
+    const bool inside = cx >= WindowX && cx < WindowX + kClientWidth && cy >= WindowY &&
+                        cy < WindowY + kClientHeight;
+    if (inside && CursorShown == 1) {
+      host.SetCursorVisible(false);
+      CursorShown = 0;
+    } else if (!inside && CursorShown == 0) {
+      host.SetCursorVisible(true);
+      CursorShown = 1;
+    }
+  }
+
+  if (gVerticalBlankWaits == waitsBefore) {
+    host.WaitVerticalBlank();
+    NoteVerticalBlankWait();
+  }
+}

@@ -1,0 +1,106 @@
+#include "platform/media/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zv {
+
+PixelFormatInfo AnalysePixelFormat(std::uint32_t redMask, std::uint32_t greenMask,
+                                   std::uint32_t blueMask) {
+  auto analyse = [](std::uint32_t mask) {
+    ChannelInfo c;
+    c.mask = mask;
+    std::uint32_t m = mask;
+    int shift = 0;
+    // A zero mask (no such channel) would never reach a set bit.
+    while (m != 0 && (m & 1u) == 0) {
+      m >>= 1;
+      ++shift;
+    }
+    c.max = m;
+    c.shift = shift;
+    c.packShift = (m == 63) ? shift + 1 : shift;
+    return c;
+  };
+  return {analyse(redMask), analyse(greenMask), analyse(blueMask)};
+}
+
+std::uint32_t RedMask(PixelFormat f) {
+  return f == PixelFormat::Rgb888 ? 0xFF0000u : 0xF800u;
+}
+std::uint32_t GreenMask(PixelFormat f) {
+  return f == PixelFormat::Rgb888 ? 0x00FF00u : 0x07E0u;
+}
+std::uint32_t BlueMask(PixelFormat f) {
+  return f == PixelFormat::Rgb888 ? 0x0000FFu : 0x001Fu;
+}
+
+std::uint32_t ToNative(PixelFormat f, std::uint32_t rgb) {
+  if (f == PixelFormat::Rgb888) return rgb & 0xFFFFFFu;
+  const std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+}
+
+std::uint32_t ToRgb(PixelFormat f, std::uint32_t native) {
+  if (f == PixelFormat::Rgb888) return native & 0xFFFFFFu;
+  const std::uint32_t r5 = (native >> 11) & 31, g6 = (native >> 5) & 63, b5 = native & 31;
+  // Widen by repeating the top bits, so full intensity stays 255 and black stays 0.
+  const std::uint32_t r = (r5 << 3) | (r5 >> 2), g = (g6 << 2) | (g6 >> 4),
+                      b = (b5 << 3) | (b5 >> 2);
+  return (r << 16) | (g << 8) | b;
+}
+
+Surface::Surface(int w, int h, PixelFormat f) : width(w), height(h), format(f) {
+  const int bpp = BytesPerPixel();
+  pitchBytes = (w * bpp + 3) / 4 * 4;
+  storage.assign(static_cast<std::size_t>(pitchBytes / 4) * static_cast<std::size_t>(h), 0u);
+}
+
+std::uint32_t Surface::GetPixel(int x, int y) const {
+  return format == PixelFormat::Rgb888 ? Row32(y)[x] : Row16(y)[x];
+}
+
+void Surface::SetPixel(int x, int y, std::uint32_t native) {
+  if (format == PixelFormat::Rgb888)
+    Row32(y)[x] = native;
+  else
+    Row16(y)[x] = static_cast<std::uint16_t>(native);
+}
+
+void Surface::Fill(std::uint32_t native) {
+  if (format == PixelFormat::Rgb888) {
+    std::fill(storage.begin(), storage.end(), native);
+  } else {
+    const std::uint32_t pair = (native & 0xFFFFu) | ((native & 0xFFFFu) << 16);
+    std::fill(storage.begin(), storage.end(), pair);
+  }
+}
+
+namespace {
+template <class T>
+void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
+              bool keyed) {
+  const T key = static_cast<T>(src.colorKey);
+  for (int row = 0; row < h; ++row) {
+    T* d = reinterpret_cast<T*>(dst.RowBytes(dy + row)) + dx;
+    const T* s = reinterpret_cast<const T*>(src.RowBytes(sy + row)) + sx;
+    if (!keyed) {
+      std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(T));
+      continue;
+    }
+    for (int i = 0; i < w; ++i)
+      if (s[i] != key) d[i] = s[i];
+  }
+}
+}  // namespace
+
+void CopyRect(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
+              bool keyed) {
+  keyed = keyed && src.hasColorKey;
+  if (dst.format == PixelFormat::Rgb888)
+    CopyRows<std::uint32_t>(dst, dx, dy, src, sx, sy, w, h, keyed);
+  else
+    CopyRows<std::uint16_t>(dst, dx, dy, src, sx, sy, w, h, keyed);
+}
+
+}  // namespace zv

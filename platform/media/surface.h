@@ -1,0 +1,85 @@
+#pragma once
+// A picture in memory: the back surface and every sprite slot's picture. Pixels are either
+// 32-bit 0x00RRGGBB or 16-bit 5-6-5, whichever the desktop runs at; the drawing code works on
+// the native values and converts only where colours come in (BMP loads, colour keys) or go out
+// (the present).
+#include <cstdint>
+#include <vector>
+
+namespace zv {
+
+enum class PixelFormat { Rgb888, Rgb565 };
+
+// One channel of a pixel format: its mask, the mask shifted down to bit 0 (31 for a 5-bit
+// channel, 63 for a 6-bit one), the position of its lowest bit, and where a 5-bit value of
+// that channel goes (one bit higher in a 6-bit channel).
+struct ChannelInfo {
+  std::uint32_t mask = 0;
+  std::uint32_t max = 0;
+  int shift = 0;
+  int packShift = 0;
+};
+
+struct PixelFormatInfo {
+  ChannelInfo red, green, blue;
+};
+
+PixelFormatInfo AnalysePixelFormat(std::uint32_t redMask, std::uint32_t greenMask,
+                                   std::uint32_t blueMask);
+std::uint32_t RedMask(PixelFormat f);
+std::uint32_t GreenMask(PixelFormat f);
+std::uint32_t BlueMask(PixelFormat f);
+
+// Colour conversion between 0x00RRGGBB and the native pixel value.
+std::uint32_t ToNative(PixelFormat f, std::uint32_t rgb);
+std::uint32_t ToRgb(PixelFormat f, std::uint32_t native);
+
+struct Surface {
+  int width = 0;
+  int height = 0;
+  PixelFormat format = PixelFormat::Rgb888;
+  int pitchBytes = 0;
+  // Set when the display threw the contents away; blits from or onto it fail until restored.
+  bool lost = false;
+  bool hasColorKey = false;
+  std::uint32_t colorKey = 0;  // native pixel value drawn as transparent
+  std::vector<std::uint32_t> storage;
+
+  Surface() = default;
+  Surface(int w, int h, PixelFormat f);
+
+  int BytesPerPixel() const { return format == PixelFormat::Rgb888 ? 4 : 2; }
+  std::uint8_t* RowBytes(int y) {
+    return reinterpret_cast<std::uint8_t*>(storage.data()) +
+           static_cast<std::size_t>(y) * pitchBytes;
+  }
+  const std::uint8_t* RowBytes(int y) const {
+    return reinterpret_cast<const std::uint8_t*>(storage.data()) +
+           static_cast<std::size_t>(y) * pitchBytes;
+  }
+  std::uint32_t* Row32(int y) { return reinterpret_cast<std::uint32_t*>(RowBytes(y)); }
+  std::uint16_t* Row16(int y) { return reinterpret_cast<std::uint16_t*>(RowBytes(y)); }
+  const std::uint32_t* Row32(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(RowBytes(y));
+  }
+  const std::uint16_t* Row16(int y) const {
+    return reinterpret_cast<const std::uint16_t*>(RowBytes(y));
+  }
+
+  // Native pixel access; (x, y) must lie inside the surface.
+  std::uint32_t GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, std::uint32_t native);
+  // Colour access in 0x00RRGGBB.
+  std::uint32_t GetRgb(int x, int y) const { return ToRgb(format, GetPixel(x, y)); }
+  void SetRgb(int x, int y, std::uint32_t rgb) { SetPixel(x, y, ToNative(format, rgb)); }
+
+  void Fill(std::uint32_t native);
+};
+
+// Copies the rectangle (sx, sy, w, h) of src to (dx, dy) of dst, skipping pixels equal to the
+// source's colour key when keyed is set. Both surfaces must share a format and both rectangles
+// must lie inside their surfaces (the caller has clipped them).
+void CopyRect(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
+              bool keyed);
+
+}  // namespace zv

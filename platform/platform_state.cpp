@@ -1,0 +1,133 @@
+// The platform's global state, its start-up reset, activation, the frame clock and the cursor
+// clip bookkeeping.
+#include "platform/platform_state.h"
+
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/message_queue.h"
+#include "platform/sprite_table.h"
+#include "platform/zv_system.h"
+
+int MainWindow = 0;
+int WindowX = 0, WindowY = 0;
+int AppActive = 0;
+int FullScreen = 1;
+int WindowFlags = 0;
+int DefaultWidth = 0, DefaultHeight = 0;
+int ClipCursorMode = 0;
+int CursorShown = 1;
+int CursorClipped = 0;
+int CloseState = 0;
+float FrameSeconds = 0.0f;
+std::uint32_t FrameBaseTime = 0;
+int SceneNumber = 0;
+int PrevScene = 0;
+int SceneEntered = 0;
+int ReturnScene = 0;
+int BlinkOn = 1;
+std::uint32_t BlinkDeadline = 0;
+unsigned MouseX = 0, MouseY = 0;
+int MouseLeftDown = 0, MouseRightDown = 0;
+int LastKey = 0;
+int SysKeyMode = 0;
+int ShutdownDone = 0;
+int ErrorShown = 0;
+
+int ScreenWidth = 0, ScreenHeight = 0;
+int DisplayBits = 0;
+ZvRect ViewRect = {0, 0, 0, 0};
+ZvRect PresentSrcRect = {0, 0, 0, 0};
+ZvRect PresentDestRect = {0, 0, 0, 0};
+int VSyncEnabled = 1;
+
+int TransitionType = 0;
+int TransitionSteps = 0;
+int TransitionStep = 0;
+int TransitionDirection = 0;
+int TransitionTileSlot = 0;
+
+void ResetWaitState();     // zv_system_input.cpp
+void ResetFrameLimiter();  // frame_limiter.cpp
+
+void zvSystem::InitState() {
+  zv::Host& host = zv::CurrentHost();
+  MainWindow = 0;
+  AppActive = 0;
+  FullScreen = 1;
+  WindowFlags = 0;
+  ClipCursorMode = 0;
+  CursorShown = 1;
+  CloseState = 0;
+  FrameSeconds = 0.0f;
+  FrameBaseTime = host.Milliseconds();
+  SceneNumber = 0;
+  PrevScene = 0;
+  SceneEntered = 0;
+  ReturnScene = 0;
+  BlinkOn = 1;
+  BlinkDeadline = host.Milliseconds() + 1000;
+  MouseX = MouseY = 0;
+  MouseLeftDown = MouseRightDown = 0;
+  LastKey = 0;
+}
+
+void ResetPlatformState() {
+  WindowX = WindowY = 0;
+  DefaultWidth = DefaultHeight = 0;
+  CursorClipped = 0;
+  SysKeyMode = 0;
+  ShutdownDone = 0;
+  ErrorShown = 0;
+  ScreenWidth = ScreenHeight = 0;
+  DisplayBits = 0;
+  ViewRect = PresentSrcRect = PresentDestRect = {0, 0, 0, 0};
+  VSyncEnabled = 1;
+  TransitionType = TransitionSteps = TransitionStep = TransitionDirection = 0;
+  TransitionTileSlot = 0;
+  ResetDrawState();
+  ResetWaitState();
+  ResetFrameLimiter();
+  ClearAppMessages();
+  zvSystem::InitState();
+}
+
+int zvSystem::CheckSingleInstance(const char* title) {
+  // The guard's name lives in a 2048-byte buffer.
+  std::string name = std::string(title) + ":ZvMutex";
+  if (name.size() > 2047) name.resize(2047);
+  return zv::CurrentHost().ClaimSingleInstance(name) ? 1 : 0;
+}
+
+void zvSystem::ResetFrameClock() {
+  FrameSeconds = 0.0f;
+  FrameBaseTime = zv::CurrentHost().Milliseconds();
+}
+
+void zvSystem::SetActive(int flag) {
+  AppActive = flag;
+}
+
+// There is no input-method editor to switch: key presses reach the game as plain keys.
+void zvSystem::EnableIME(int) {}
+
+// This configuration never clips the cursor (ClipCursorMode is 0), so the clip is bookkeeping
+// only and the cursor stays free.
+void zvSystem::ClipCursorRect(int, int, int, int) {
+  CursorClipped = 1;
+}
+void zvSystem::UnclipCursor() {
+  CursorClipped = 0;
+}
+void zvSystem::ReleaseCursorClip() {
+  CursorClipped = 0;
+}
+int zvSystem::IsCursorClipped() {
+  return CursorClipped;
+}
+void zvSystem::ClipCursorToScreen() {
+  if (FullScreen)
+    ClipCursorRect(0, 0, ScreenWidth, ScreenHeight);
+  else
+    ClipCursorRect(WindowX, WindowY, WindowX + ScreenWidth, WindowY + ScreenHeight);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The 500-slot table of pictures owned by zvDraw (slots 0-3 internal, 4-499 loaded).
+#include <cstdint>
+#include <memory>
+
+#include "platform/media/surface.h"
+
+constexpr int kSpriteSlotCount = 500;
+constexpr int kFirstLoadSlot = 4;
+constexpr int kSlotNameSize = 31;  // at most 30 characters
+
+struct SpriteSlot {
+  std::unique_ptr<zv::Surface> surface;  // null when none
+  char name[kSlotNameSize] = {};         // empty: free; "*": blank slot
+  int sourceKind = 0;                    // 0 from a BMP (or blank)
+  int memoryType = 2;
+  std::uint32_t colorKey = 0;  // 0x00BBGGRR, or -1 for the top-left pixel
+  std::uint16_t width = 0, height = 0;
+};
+
+extern SpriteSlot SpriteTable[kSpriteSlotCount];
+extern std::unique_ptr<zv::Surface> BackSurface;
+extern int DirectDrawReady;  // 1 between zvDraw::Screen and zvDraw::ReleaseAll
+extern std::uint32_t LoadColorKey;
+extern int LoadKeyFromCorner;
+extern zv::PixelFormatInfo PixelInfo;
+
+// Internal to the drawing code.
+bool IsValidSlot(int slot);
+zv::PixelFormat DisplayFormat();
+// Marks every surface lost when the host reports that the display dropped them; true when a
+// blit must not touch them before they are restored.
+void SyncSurfaceLoss();
+void ResetDrawState();

@@ -1,0 +1,310 @@
+// Screen set-up and the sprite slots: loading pictures from the program's folder or its own
+// resources, blank slots, reloading, releasing and restoring after a surface loss.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/draw_surfaces.h"
+#include "platform/host/host.h"
+#include "platform/media/bmp_reader.h"
+#include "platform/platform_state.h"
+#include "platform/sprite_table.h"
+#include "platform/zv_draw.h"
+#include "platform/zv_sound.h"
+#include "platform/zv_system.h"
+
+SpriteSlot SpriteTable[kSpriteSlotCount];
+std::unique_ptr<zv::Surface> BackSurface;
+int DirectDrawReady = 0;
+std::uint32_t LoadColorKey = 0;
+int LoadKeyFromCorner = 0;
+zv::PixelFormatInfo PixelInfo;
+
+namespace {
+
+constexpr const char* kInternalNames[kFirstLoadSlot] = {"内部用１", "内部用２", "内部用３",
+                                                        "内部用４"};
+constexpr const char* kInternalErrors[kFirstLoadSlot] = {
+    "Bufferスプライトが生成できません", "Screenスプライトが生成できません",
+    "Fontスプライトが生成できません", "Fontバッファスプライトが生成できません"};
+constexpr const char* kBmpError = "BMPファイルを読み込めません";
+constexpr const char* kNameTooLong = "ファイル名またはリソース名が長すぎます";
+constexpr const char* kTooManyObjects = "オブジェクト数が多過ぎます";
+constexpr int kMaxNameLength = kSlotNameSize - 1;
+constexpr int kPathBufferSize = 256;
+// A surface larger than this on a side cannot be made (nothing in the game comes close).
+constexpr int kMaxSurfaceSide = 8192;
+
+zv::PixelFormat gDisplayFormat = zv::PixelFormat::Rgb888;
+
+std::unique_ptr<zv::Surface> MakeSurface(int width, int height) {
+  // Without the screen (before zvDraw::Screen, after the shutdown) no picture can be made.
+  if (!DirectDrawReady) return nullptr;
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide)
+    return nullptr;
+  return std::make_unique<zv::Surface>(width, height, gDisplayFormat);
+}
+
+void ClearSlot(SpriteSlot& s) {
+  s.surface.reset();
+  s.name[0] = '\0';
+  s.sourceKind = 0;
+  s.memoryType = 2;
+  s.colorKey = 0;
+  s.width = s.height = 0;
+}
+
+void SetSlotName(SpriteSlot& s, const char* name) {
+  std::snprintf(s.name, sizeof s.name, "%s", name);
+}
+
+int FirstFreeSlot() {
+  for (int i = kFirstLoadSlot; i < kSpriteSlotCount; ++i)
+    if (SpriteTable[i].name[0] == '\0') return i;
+  return 0;
+}
+
+std::uint32_t LoadKey() {
+  return LoadKeyFromCorner ? 0xFFFFFFFFu : LoadColorKey;
+}
+
+std::optional<zv::Picture> ReadPictureFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  return zv::DecodeBmp(bytes.data(), bytes.size());
+}
+
+std::optional<zv::Picture> ReadPictureResource(const char* name) {
+  auto res = zv::CurrentHost().FindResource(name, "BITMAP");
+  if (!res) return std::nullopt;
+  return zv::DecodeBmp(res->data, res->size);
+}
+
+// Fills a slot's picture from the file beside the program, else from the program's bitmap
+// resource of the same name. False (after the error box) when neither gives a picture.
+bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
+  SpriteSlot& s = SpriteTable[slot];
+  std::optional<zv::Picture> pic;
+  const std::string folder = zvSystem::GetExeFolder();
+  // The path must fit the program's 256-byte path buffer; a longer one names no file.
+  if (folder.size() + std::strlen(name) < kPathBufferSize) pic = ReadPictureFile(folder + name);
+  if (!pic) pic = ReadPictureResource(name);
+  if (!pic) {
+    zvSystem::ShowError(caption, kBmpError);
+    return false;
+  }
+  s.width = static_cast<std::uint16_t>(pic->width);
+  s.height = static_cast<std::uint16_t>(pic->height);
+  s.surface = MakeSurface(pic->width, pic->height);
+  if (!s.surface) {
+    zvSystem::ShowError(caption, kBmpError);
+    return false;
+  }
+  for (int y = 0; y < pic->height; ++y)
+    for (int x = 0; x < pic->width; ++x)
+      s.surface->SetRgb(x, y, pic->pixels[static_cast<std::size_t>(y) * pic->width + x]);
+  s.colorKey = LoadKey();
+  zvDraw::SetColorKey(s.surface.get(), s.colorKey);
+  return true;
+}
+
+}  // namespace
+
+bool IsValidSlot(int slot) {
+  return slot >= 0 && slot < kSpriteSlotCount;
+}
+zv::PixelFormat DisplayFormat() {
+  return gDisplayFormat;
+}
+
+zv::Surface* GetBackSurface() {
+  return BackSurface.get();
+}
+zv::Surface* GetSlotSurface(int slot) {
+  return IsValidSlot(slot) ? SpriteTable[slot].surface.get() : nullptr;
+}
+
+void ResetDrawState() {
+  for (SpriteSlot& s : SpriteTable) ClearSlot(s);
+  BackSurface.reset();
+  DirectDrawReady = 0;
+  LoadColorKey = 0;
+  LoadKeyFromCorner = 0;
+  gDisplayFormat = zv::PixelFormat::Rgb888;
+  PixelInfo = {};
+}
+
+int zvDraw::GetDesktopBits() {
+  return zv::CurrentHost().DesktopBitsPerPixel();
+}
+
+int zvDraw::Screen(int width, int height, int memoryType) {
+  BackSurface.reset();
+  DirectDrawReady = 0;
+  ErrorShown = 0;
+  if (width == -1) {
+    width = DefaultWidth;
+    height = DefaultHeight;
+  }
+  ScreenWidth = width;
+  ScreenHeight = height;
+  SetViewRect(0, 0, width, height);
+
+  // Our surfaces live in memory and the host shows them, so there is always a device; the
+  // window itself was made (or refused) by WinMain. Only the depth follows the desktop.
+  DirectDrawReady = 1;
+  DisplayBits = GetDesktopBits();
+  gDisplayFormat = DisplayBits == 16 ? zv::PixelFormat::Rgb565 : zv::PixelFormat::Rgb888;
+
+  BackSurface = MakeSurface(width, height);
+  if (!BackSurface) return zvSystem::ShowError("zvDraw::Screen", "裏画面が生成できません");
+
+  for (int i = 0; i < kFirstLoadSlot; ++i) {
+    SpriteSlot& s = SpriteTable[i];
+    ClearSlot(s);
+    s.surface = MakeSurface(width, height);
+    if (!s.surface) return zvSystem::ShowError("zvDraw::Screen", kInternalErrors[i]);
+    SetColorKey(s.surface.get(), 0);
+    SetSlotName(s, kInternalNames[i]);
+    s.width = static_cast<std::uint16_t>(width);
+    s.height = static_cast<std::uint16_t>(height);
+  }
+
+  PixelInfo = zv::AnalysePixelFormat(zv::RedMask(gDisplayFormat), zv::GreenMask(gDisplayFormat),
+                                     zv::BlueMask(gDisplayFormat));
+
+  for (int i = kFirstLoadSlot; i < kSpriteSlotCount; ++i) ClearSlot(SpriteTable[i]);
+
+  PresentSrcRect = {0, 0, width, height};
+  PresentDestRect = {WindowX, WindowY, WindowX + width, WindowY + height};
+
+  zvSound::Init();
+  zvSound::InitMidi();
+  zvSystem::Init();
+  InitFontList();
+  zvSystem::InitJoysticks();
+  if (ClipCursorMode) zvSystem::ClipCursorToScreen();
+  (void)memoryType;  // every surface lives in system memory here
+  return 1;
+}
+
+void zvDraw::SetViewRect(int left, int top, int right, int bottom) {
+  ViewRect = {left, top, right, bottom};
+}
+
+void zvDraw::SetLoadColorKey(std::uint32_t colour) {
+  LoadColorKey = colour;
+  LoadKeyFromCorner = 0;
+}
+
+std::int64_t zvDraw::MatchColor(zv::Surface* surface, std::uint32_t colour) {
+  // A lost surface cannot be locked.
+  if (surface == nullptr || surface->lost || surface->width == 0) return -1;
+  if (colour == 0xFFFFFFFFu) return surface->GetPixel(0, 0);
+  // A colour comes as 0x00BBGGRR; the surface holds the nearest value its format can.
+  const std::uint32_t rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+  return zv::ToNative(surface->format, rgb);
+}
+
+void zvDraw::SetColorKey(zv::Surface* surface, std::uint32_t colour) {
+  if (surface == nullptr) return;
+  const std::int64_t key = MatchColor(surface, colour);
+  surface->hasColorKey = true;
+  surface->colorKey = static_cast<std::uint32_t>(key);
+}
+
+int zvDraw::LoadObject(const char* name, int memoryType) {
+  if (name == nullptr || std::strlen(name) > kMaxNameLength)
+    return zvSystem::ShowError("zvDraw::LoadObject", kNameTooLong);
+  const int slot = FirstFreeSlot();
+  if (slot == 0) return zvSystem::ShowError("zvDraw::LoadObject", kTooManyObjects);
+  SpriteSlot& s = SpriteTable[slot];
+  // The slot is taken from here on, even if the picture cannot be read.
+  SetSlotName(s, name);
+  s.sourceKind = 0;
+  s.memoryType = 2;
+  (void)memoryType;
+  return FillSlotFromBmp(slot, name, "zvDraw::LoadObject") ? slot : 0;
+}
+
+int zvDraw::CreateObject(int width, int height, int memoryType) {
+  const int slot = FirstFreeSlot();
+  if (slot == 0) return zvSystem::ShowError("zvDraw::CreateObject", kTooManyObjects);
+  SpriteSlot& s = SpriteTable[slot];
+  SetSlotName(s, "*");
+  s.sourceKind = 0;
+  s.memoryType = 2;
+  s.width = static_cast<std::uint16_t>(width);
+  s.height = static_cast<std::uint16_t>(height);
+  (void)memoryType;
+  s.surface = MakeSurface(width, height);
+  if (!s.surface) return zvSystem::ShowError("zvDraw::CreateObject", "スプライトを作成できません");
+  s.colorKey = LoadKey();
+  SetColorKey(s.surface.get(), s.colorKey);
+  return slot;
+}
+
+int zvDraw::SwapObject(const char* name, int slot, int memoryType) {
+  if (name == nullptr || std::strlen(name) > kMaxNameLength)
+    return zvSystem::ShowError("zvDraw::SwapObject", kNameTooLong);
+  // A number outside the table names no slot; writing there would corrupt memory.
+  if (!IsValidSlot(slot)) return 0;
+  SpriteSlot& s = SpriteTable[slot];
+  s.surface.reset();
+  SetSlotName(s, name);
+  s.sourceKind = 0;
+  s.memoryType = 2;
+  (void)memoryType;
+  return FillSlotFromBmp(slot, name, "zvDraw::SwapObject") ? 1 : 0;
+}
+
+void zvDraw::ReleaseObject(int slot) {
+  if (!IsValidSlot(slot)) return;
+  SpriteSlot& s = SpriteTable[slot];
+  s.surface.reset();
+  s.name[0] = '\0';
+  s.colorKey = 0;
+  s.width = s.height = 0;
+}
+
+void zvDraw::ReleaseAll() {
+  if (!DirectDrawReady) return;
+  for (SpriteSlot& s : SpriteTable) ClearSlot(s);
+  BackSurface.reset();
+  DirectDrawReady = 0;
+}
+
+void SyncSurfaceLoss() {
+  if (!zv::CurrentHost().TakeSurfaceLoss()) return;
+  // The display dropped our pictures: what is left in them is garbage until restored.
+  auto lose = [](zv::Surface* s) {
+    if (s == nullptr) return;
+    s->lost = true;
+    s->Fill(zv::ToNative(s->format, 0xFF00FF));
+  };
+  lose(BackSurface.get());
+  for (SpriteSlot& s : SpriteTable) lose(s.surface.get());
+}
+
+void zvDraw::RestoreObjects() {
+  if (BackSurface) BackSurface->lost = false;
+  for (int i = 0; i < kFirstLoadSlot; ++i)
+    if (SpriteTable[i].surface) SpriteTable[i].surface->lost = false;
+  for (int i = kFirstLoadSlot; i < kSpriteSlotCount; ++i) {
+    SpriteSlot& s = SpriteTable[i];
+    // A slot with a name but no picture (a failed load) has nothing to restore.
+    if (s.name[0] == '\0' || !s.surface || !s.surface->lost) continue;
+    s.surface->lost = false;
+    // A blank slot's picture is the program's own drawing and cannot be reloaded.
+    if (s.name[0] == '*') continue;
+    SetLoadColorKey(s.colorKey);
+    char name[kSlotNameSize];
+    std::memcpy(name, s.name, sizeof name);
+    SwapObject(name, i, s.memoryType);
+  }
+}

@@ -1,0 +1,216 @@
+// Loading pictures into sprite slots: numbering, lookup order, keys, blank slots, restore.
+#include <gtest/gtest.h>
+
+#include "platform/draw_surfaces.h"
+#include "platform/platform_state.h"
+#include "platform/zv_draw.h"
+#include "platform_fixture.h"
+
+namespace {
+
+class SpriteSlotTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    host.UseEmbeddedResources(false);
+    OpenScreen();
+  }
+  // The colour of a slot's picture at (x, y).
+  std::uint32_t SlotRgb(int slot, int x, int y) {
+    zv::Surface* s = GetSlotSurface(slot);
+    return s ? s->GetRgb(x, y) : 0xDEADBEEF;
+  }
+  std::uint32_t BackRgb(int x, int y) { return GetBackSurface()->GetRgb(x, y); }
+};
+
+TEST_F(SpriteSlotTest, LoadsTakeSlotsInOrderAndAFailedLoadKeepsItsSlot) {
+  host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(4, 4, 0xFF0000));
+  host.AddResource("IMAGE/C.BMP", "BITMAP", MakeSolidBmp(4, 4, 0x00FF00));
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/A.BMP", 2), 4);
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/MISSING.BMP", 2), 0);
+  ASSERT_EQ(host.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(host.ErrorBoxes()[0].text, "zvDraw::LoadObject : BMPファイルを読み込めません");
+  // The failed load used up slot 5; a name of 31 characters is refused before taking one.
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/ABCDEFGHIJKLMNOPQRSTUV.BMP", 2), 0);
+  EXPECT_EQ(host.ErrorBoxes().back().text,
+            "zvDraw::LoadObject : ファイル名またはリソース名が長すぎます");
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/C.BMP", 2), 6);
+  EXPECT_EQ(SlotRgb(6, 0, 0), 0x00FF00u);
+  EXPECT_EQ(GetSlotSurface(5), nullptr);
+}
+
+TEST_F(SpriteSlotTest, ANameOfThirtyCharactersLoads) {
+  const std::string name = "IMAGE/ABCDEFGHIJKLMNOPQRSTU.BM";  // 30 characters
+  ASSERT_EQ(name.size(), 30u);
+  host.AddResource(name, "BITMAP", MakeSolidBmp(2, 2, 0x123456));
+  EXPECT_EQ(zvDraw::LoadObject(name.c_str(), 2), 4);
+  EXPECT_TRUE(host.ErrorBoxes().empty());
+}
+
+TEST_F(SpriteSlotTest, The497thLoadFindsNoFreeSlot) {
+  host.AddResource("IMAGE/P.BMP", "BITMAP", MakeSolidBmp(1, 1, 0xFFFFFF));
+  for (int n = 1; n <= 496; ++n) ASSERT_EQ(zvDraw::LoadObject("IMAGE/P.BMP", 2), n + 3);
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/P.BMP", 2), 0);
+  ASSERT_EQ(host.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(host.ErrorBoxes()[0].text, "zvDraw::LoadObject : オブジェクト数が多過ぎます");
+  EXPECT_EQ(zvDraw::CreateObject(1, 1, 2), 0);
+  EXPECT_EQ(host.ErrorBoxes().back().text, "zvDraw::CreateObject : オブジェクト数が多過ぎます");
+}
+
+TEST_F(SpriteSlotTest, AFileBesideTheProgramComesBeforeTheResource) {
+  host.SetExeFolder(TempFolder());
+  WriteFile(TempFolder() + "IMAGE/SHIP.BMP", MakeSolidBmp(3, 2, 0x0000FF));
+  host.AddResource("IMAGE/SHIP.BMP", "BITMAP", MakeSolidBmp(3, 2, 0xFF0000));
+  host.AddResource("IMAGE/COIN.BMP", "BITMAP", MakeSolidBmp(5, 6, 0x00FF00));
+  // A damaged file falls back to the resource too.
+  WriteFile(TempFolder() + "IMAGE/COIN.BMP", {'B', 'M', 1, 2, 3});
+  const int ship = zvDraw::LoadObject("IMAGE/SHIP.BMP", 2);
+  const int coin = zvDraw::LoadObject("IMAGE/COIN.BMP", 2);
+  EXPECT_EQ(SlotRgb(ship, 2, 1), 0x0000FFu);
+  EXPECT_EQ(SlotRgb(coin, 4, 5), 0x00FF00u);
+  EXPECT_EQ(GetSlotSurface(coin)->width, 5);
+  EXPECT_EQ(GetSlotSurface(coin)->height, 6);
+  EXPECT_TRUE(host.ErrorBoxes().empty());
+}
+
+TEST_F(SpriteSlotTest, ResourcesAreFoundByTheNameAsTheGameSpellsIt) {
+  host.AddResource("IMAGE/BACK/Sky.BMP", "BITMAP", MakeSolidBmp(2, 2, 0x101010));
+  EXPECT_NE(zvDraw::LoadObject("IMAGE/BACK/Sky.BMP", 2), 0);
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/BACK/SKY.BMP", 2), 0);
+  // A sound of the same name is not a picture.
+  host.AddResource("SOUND/SHOT.WAV", "WAVE", MakeSolidBmp(2, 2, 0x101010));
+  EXPECT_EQ(zvDraw::LoadObject("SOUND/SHOT.WAV", 2), 0);
+}
+
+TEST_F(SpriteSlotTest, BlackIsTransparentInEveryLoadedPicture) {
+  // A 3x1 picture: red, black, green.
+  host.AddResource("IMAGE/K.BMP", "BITMAP", MakeBmp(3, 1, {0xFF0000, 0x000000, 0x00FF00}));
+  const int slot = zvDraw::LoadObject("IMAGE/K.BMP", 2);
+  GetBackSurface()->Fill(zv::ToNative(GetBackSurface()->format, 0x0000FF));
+  zvDraw::DrawObject(10, 10, slot, 0, 0, 3, 1);
+  EXPECT_EQ(BackRgb(10, 10), 0xFF0000u);
+  EXPECT_EQ(BackRgb(11, 10), 0x0000FFu);
+  EXPECT_EQ(BackRgb(12, 10), 0x00FF00u);
+  // The opaque blit draws the black too.
+  zvDraw::DrawObjectOpaque(10, 10, slot, 0, 0, 3, 1);
+  EXPECT_EQ(BackRgb(11, 10), 0x000000u);
+}
+
+TEST_F(SpriteSlotTest, TheLoadColourKeyCanBeChangedOrTakenFromTheCorner) {
+  host.AddResource("IMAGE/K.BMP", "BITMAP", MakeBmp(2, 1, {0x00FF00, 0x000000}));
+  zvDraw::SetLoadColorKey(0x0000FF00);  // green, as 0x00BBGGRR
+  const int greenKeyed = zvDraw::LoadObject("IMAGE/K.BMP", 2);
+  zvDraw::SetLoadColorKey(0xFFFFFFFF);  // the top-left pixel's colour
+  const int cornerKeyed = zvDraw::LoadObject("IMAGE/K.BMP", 2);
+  for (int slot : {greenKeyed, cornerKeyed}) {
+    GetBackSurface()->Fill(zv::ToNative(GetBackSurface()->format, 0xFFFFFF));
+    zvDraw::DrawObject(0, 0, slot, 0, 0, 2, 1);
+    EXPECT_EQ(BackRgb(0, 0), 0xFFFFFFu) << slot;
+    EXPECT_EQ(BackRgb(1, 0), 0x000000u) << slot;
+  }
+  EXPECT_EQ(zvDraw::MatchColor(GetSlotSurface(greenKeyed), 0x000000FF), 0xFF0000);
+  EXPECT_EQ(zvDraw::MatchColor(GetSlotSurface(greenKeyed), 0xFFFFFFFF), 0x00FF00);
+}
+
+TEST_F(SpriteSlotTest, BlankSlotsReleaseAndReuse) {
+  host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(4, 4, 0xFF0000));
+  const int blank = zvDraw::CreateObject(16, 8, 2);
+  EXPECT_EQ(blank, 4);
+  ASSERT_NE(GetSlotSurface(blank), nullptr);
+  EXPECT_EQ(GetSlotSurface(blank)->width, 16);
+  EXPECT_EQ(zvDraw::CreateObject(0, 8, 2), 0);
+  EXPECT_EQ(host.ErrorBoxes().back().text, "zvDraw::CreateObject : スプライトを作成できません");
+  // The failed blank slot stays taken.
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/A.BMP", 2), 6);
+  zvDraw::ReleaseObject(blank);
+  EXPECT_EQ(GetSlotSurface(blank), nullptr);
+  EXPECT_EQ(zvDraw::LoadObject("IMAGE/A.BMP", 2), blank);
+  zvDraw::ReleaseObject(-1);
+  zvDraw::ReleaseObject(500);
+}
+
+TEST_F(SpriteSlotTest, SwapObjectReloadsASlotInPlace) {
+  host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(4, 4, 0xFF0000));
+  host.AddResource("IMAGE/B.BMP", "BITMAP", MakeSolidBmp(2, 3, 0x00FF00));
+  const int slot = zvDraw::LoadObject("IMAGE/A.BMP", 2);
+  EXPECT_EQ(zvDraw::SwapObject("IMAGE/B.BMP", slot, 2), 1);
+  EXPECT_EQ(SlotRgb(slot, 1, 2), 0x00FF00u);
+  EXPECT_EQ(GetSlotSurface(slot)->height, 3);
+  EXPECT_EQ(zvDraw::SwapObject("IMAGE/NONE.BMP", slot, 2), 0);
+  EXPECT_EQ(host.ErrorBoxes().back().text, "zvDraw::SwapObject : BMPファイルを読み込めません");
+  EXPECT_EQ(zvDraw::SwapObject("IMAGE/B.BMP", 500, 2), 0);
+  EXPECT_EQ(zvDraw::SwapObject("IMAGE/B.BMP", -1, 2), 0);
+}
+
+TEST_F(SpriteSlotTest, ReleaseAllEmptiesEverySlotAndTheScreen) {
+  host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(4, 4, 0xFF0000));
+  zvDraw::LoadObject("IMAGE/A.BMP", 2);
+  zvDraw::ReleaseAll();
+  EXPECT_EQ(GetBackSurface(), nullptr);
+  for (int slot : {0, 1, 4}) EXPECT_EQ(GetSlotSurface(slot), nullptr);
+  zvDraw::ReleaseAll();  // twice is harmless
+}
+
+TEST_F(SpriteSlotTest, AfterASurfaceLossTheNextBlitRestoresAndReloadsEveryPicture) {
+  host.SetExeFolder(TempFolder());
+  WriteFile(TempFolder() + "IMAGE/A.BMP", MakeSolidBmp(4, 4, 0xFF0000));
+  const int picture = zvDraw::LoadObject("IMAGE/A.BMP", 2);
+  const int failed = zvDraw::LoadObject("IMAGE/GONE.BMP", 2);
+  const int blank = zvDraw::CreateObject(4, 4, 2);
+  ASSERT_EQ(failed, 0);
+  host.ClearErrorBoxes();
+
+  host.LoseSurfaces();
+  zvDraw::ClearScreen();                          // a fill on a lost surface does nothing
+  zvDraw::DrawObject(0, 0, picture, 0, 0, 4, 4);  // fails, restores, draws nothing
+  EXPECT_NE(BackRgb(0, 0), 0xFF0000u);
+  EXPECT_EQ(SlotRgb(picture, 3, 3), 0xFF0000u);  // reloaded from its file
+  EXPECT_TRUE(host.ErrorBoxes().empty());        // the failed load's slot was skipped
+  EXPECT_NE(SlotRgb(blank, 0, 0), 0x000000u);    // a blank slot's picture is not restored
+
+  zvDraw::ClearScreen();
+  zvDraw::DrawObject(0, 0, picture, 0, 0, 4, 4);
+  EXPECT_EQ(BackRgb(0, 0), 0xFF0000u);
+}
+
+TEST_F(SpriteSlotTest, PresentAfterASurfaceLossRestoresInsteadOfShowingGarbage) {
+  zvDraw::ClearScreen();
+  zvDraw::Present();
+  ASSERT_EQ(host.PresentCount(), 1);
+  host.LoseSurfaces();
+  zvDraw::Present();
+  EXPECT_EQ(host.PresentCount(), 1);
+  zvDraw::ClearScreen();
+  zvDraw::Present();
+  EXPECT_EQ(host.PresentCount(), 2);
+  EXPECT_EQ(host.PixelAt(0, 0), 0u);
+}
+
+TEST_F(SpriteSlotTest, OnASixteenBitDesktopPicturesAreFiveSixFive) {
+  host.SetDesktopBits(16);
+  OpenScreen();
+  EXPECT_EQ(DisplayBits, 16);
+  EXPECT_EQ(GetBackSurface()->format, zv::PixelFormat::Rgb565);
+  // A 5-bit green value lands in the top five bits of the 6-bit field.
+  const zv::PixelFormatInfo info = zv::AnalysePixelFormat(0xF800, 0x07E0, 0x001F);
+  EXPECT_EQ(info.red.shift, 11);
+  EXPECT_EQ(info.red.max, 31u);
+  EXPECT_EQ(info.red.packShift, 11);
+  EXPECT_EQ(info.green.shift, 5);
+  EXPECT_EQ(info.green.max, 63u);
+  EXPECT_EQ(info.green.packShift, 6);
+  EXPECT_EQ(info.blue.shift, 0);
+  EXPECT_EQ(info.blue.packShift, 0);
+
+  host.AddResource("IMAGE/K.BMP", "BITMAP", MakeBmp(3, 1, {0xFFFFFF, 0x000000, 0x08F010}));
+  const int slot = zvDraw::LoadObject("IMAGE/K.BMP", 2);
+  GetBackSurface()->Fill(zv::ToNative(zv::PixelFormat::Rgb565, 0x0000FF));
+  zvDraw::DrawObject(0, 0, slot, 0, 0, 3, 1);
+  zvDraw::SetVSync(0);
+  zvDraw::Present();
+  EXPECT_EQ(host.PixelAt(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(host.PixelAt(1, 0), 0x0000FFu);  // black stays transparent
+  EXPECT_EQ(host.PixelAt(2, 0), 0x08F310u);  // each channel cut to its bits, then widened
+}
+
+}  // namespace
