@@ -7,6 +7,9 @@
 #include "platform/zv_sound.h"
 #include "platform/zv_system.h"
 
+int SoundEnabled = 0;
+int MidiLoop = 1;
+int MidiFinished = 0;
 int MidiOpen = 0;
 int SendMciString(const char*, char* reply, int replyBytes) {
   if (reply != nullptr && replyBytes > 0) reply[0] = '\0';
@@ -20,7 +23,6 @@ int zvSound::LoadObject(const char*, int) {
   return -1;
 }
 void zvSound::Play(int, int) {}
-void zvSound::Stop(int, int) {}
 void zvSound::ResetPan(int, int) {}
 void zvSound::ResetFrequency(int, int) {}
 void zvSound::ResetVolume(int, int) {}
