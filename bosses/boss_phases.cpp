@@ -12,11 +12,6 @@
 
 namespace {
 
-using Emitter = void (*)();
-
-// Some windows only open under settings the game itself never takes.
-enum class Gate { Always, Level2Or3, Level3, Difficulty2OrDoubleSpeed, DoubleSpeed };
-
 bool IsOpen(Gate gate) {
   switch (gate) {
     case Gate::Always:
@@ -32,13 +27,6 @@ bool IsOpen(Gate gate) {
   }
   return false;
 }
-
-// The emitters called, in order, in every frame whose attack count h lies in [from, to].
-struct AttackWindow {
-  int from, to;
-  Gate gate;
-  std::array<Emitter, 14> calls;  // unused places are null
-};
 
 // clang-format off
 constexpr AttackWindow kStage1Windows[] = {
@@ -163,20 +151,6 @@ void Stage3HitPointBlock(const Boss& boss) {
   }
 }
 
-constexpr int kNoWrap = 0;
-
-struct BossPhase {
-  Boss* boss;
-  float windowFrom, windowTo;  // the boss runs while windowFrom < StageClock < windowTo
-  Emitter script, frame;
-  float gateHp;     // the boss attacks while 0 < Hp < gateHp
-  int (*wrapAt)();  // the attack count that starts the cycle again, or kNoWrap
-  std::span<const AttackWindow> windows;
-  void (*hitPointBlock)(const Boss&);  // null: none
-  float clearFrom, clearTo;            // forced clear while clearFrom <= StageClock < clearTo
-  Emitter defeat;
-};
-
 int Stage1Wrap() {
   return 4300;
 }
@@ -189,6 +163,8 @@ int Stage2Wrap() {
 int Stage3Wrap() {
   return 4900;
 }
+
+}  // namespace
 
 // With 1020, 1000 and 1000 hit points at the start, the bosses hold fire until they have
 // lost more than 10, 20 and 220 of them.
@@ -263,8 +239,6 @@ void RunBossPhase(const BossPhase& phase) {
     phase.defeat();
   }
 }
-
-}  // namespace
 
 void Stage1BossPhase() {
   RunBossPhase(kStage1Phase);
