@@ -82,7 +82,7 @@ void RunPopcornEnemies(const StageLayout& layout) {
     DrawEnemy(e.slot, e.kind);
   }
   for (const SpawnWindowRow& w : layout.spawns) {
-    if (!(w.lower < StageClock && StageClock < w.upper)) continue;
+    if (!SpawnWindowOpen(w, StageClock)) continue;
     SpawnEnemy(w.slot, w.width, w.height);
     if (w.fireAimed) SpawnSharedAimedA(w.slot);
     if (w.fireLine) SpawnSharedAimedLineA(w.slot);
@@ -93,7 +93,7 @@ void RunPowerItem(const StageLayout& layout) {
   UpdatePowerItem();
   MovePowerItem();
   for (const PowerWindow& w : layout.powerWindows) {
-    if (w.lower <= StageClock && StageClock <= w.upper) SpawnPowerItem();
+    if (PowerWindowOpen(w, StageClock)) SpawnPowerItem();
   }
 }
 

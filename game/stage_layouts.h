@@ -33,6 +33,14 @@ struct SharedShotRow {
   int style;
 };
 
+constexpr bool SpawnWindowOpen(const SpawnWindowRow& w, float clock) {
+  return w.lower < clock && clock < w.upper;
+}
+
+constexpr bool PowerWindowOpen(const PowerWindow& w, float clock) {
+  return w.lower <= clock && clock <= w.upper;
+}
+
 struct StageLayout {
   std::span<const EnemySlotRow> enemies;
   std::span<const SpawnWindowRow> spawns;

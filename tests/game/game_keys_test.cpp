@@ -1,0 +1,91 @@
+// The keys the game acts on at once: T back to the title from anywhere, S pause, Esc quit.
+#include "game/game_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "platform/platform_state.h"
+#include "platform/zv_system.h"
+#include "support/frame_stepper.h"
+
+namespace {
+
+using namespace zvtest;
+
+class GameKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_.host().UseEmbeddedResources(false);
+    program_.AddAllAssets();
+    program_.LoadAssets();
+  }
+  GameProgram program_;
+};
+
+TEST_F(GameKeys, TReturnsToTheTitleFromEveryScene) {
+  for (int scene : {1, 2, 3, 6, 4}) {
+    SCOPED_TRACE(scene);
+    StartNewGameAt(scene == 1 || scene == 4 ? 2 : scene);
+    StepFrames(3, kSixteenth);
+    SceneNumber = scene;
+    Score = 5000;
+    HiScore = 7000;
+    LifeCounter = 20;
+    Paused = 1;
+    Invincible = 1;
+    MouseSteering = 1;
+    KeySteering = 0;
+    ExplosionStyle = 0;
+    Level = 1;
+
+    OnKeyDown('T');
+    EXPECT_EQ(SceneNumber, 1);
+    EXPECT_EQ(PrevScene, 0);
+    EXPECT_EQ(LastKey, 'T');  // kept until the key is released
+    EXPECT_EQ(TransitionStep, 0);
+    // A new game's state, the high score kept.
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(HiScore, 7000);
+    EXPECT_EQ(LifeCounter, 999);
+    EXPECT_EQ(Level, 0);
+    EXPECT_EQ(StageClock, 0.0f);
+    EXPECT_EQ(Paused, 0);
+    // The title's flags.
+    EXPECT_EQ(ShipType, 0);
+    EXPECT_EQ(KeySteering, 1);
+    EXPECT_EQ(MouseSteering, 0);
+    EXPECT_EQ(Invincible, 0);
+    EXPECT_EQ(ExplosionStyle, 1);
+    EXPECT_EQ(OverlayTranslucent, 0);
+  }
+}
+
+TEST_F(GameKeys, SToggleAnywhereButNotWhileThePromptIsUp) {
+  OnKeyDown('S');
+  EXPECT_EQ(Paused, 1);  // on the title too, where nothing reads it
+  OnKeyDown('S');
+  EXPECT_EQ(Paused, 0);
+  ContinuePrompt = 1;
+  Paused = 1;
+  OnKeyDown('S');
+  EXPECT_EQ(Paused, 1);
+}
+
+TEST_F(GameKeys, EveryKeyBecomesTheLastKey) {
+  for (int vk : {int{'A'}, int{'Y'}, 0x0D, 0x20, 0x25}) {
+    OnKeyDown(vk);
+    EXPECT_EQ(LastKey, vk);
+  }
+}
+
+TEST_F(GameKeys, EscShutsDownAndEndsTheProgram) {
+  StartNewGameAt(3);
+  StepFrame(kSixteenth);
+  PressKey(0x1B);
+  StepFrame(kSixteenth);
+  EXPECT_TRUE(program_.QuitTaken());
+  EXPECT_EQ(ShutdownDone, 1);
+  EXPECT_EQ(zvSystem::IsWaitOver(1), 0);  // wait 1 set to a second from now
+}
+
+}  // namespace
