@@ -12,6 +12,7 @@
 #include "bosses/not_yet_built.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
+#include "shots/draw_probe.h"
 #include "shots/pools.h"
 
 namespace {
@@ -70,9 +71,10 @@ const BossPhase kFixture = {
     .defeat = Defeat,
 };
 
-class BossPhaseTest : public ::testing::Test {
+class BossPhaseTest : public DrawProbeTest {
  protected:
   void SetUp() override {
+    DrawProbeTest::SetUp();
     calls.clear();
     fixtureBoss = {};
     fixtureBoss.Hp = 49;

@@ -7,12 +7,14 @@
 #include "bosses/boss_scripts.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
+#include "shots/draw_probe.h"
 
 namespace {
 
-class BossScriptTest : public ::testing::Test {
+class BossScriptTest : public DrawProbeTest {
  protected:
   void SetUp() override {
+    DrawProbeTest::SetUp();
     ScreenWidth = 360;
     ScreenHeight = 600;
     FrameSeconds = 1.0f / 16;
