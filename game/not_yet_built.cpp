@@ -1,11 +1,6 @@
 // Do-nothing stand-ins for routines whose modules have not landed yet (see not_yet_built.h).
 #include "game/not_yet_built.h"
 
-void ResetBackgrounds() {}
-void ResetEndingDebris() {}
-void ScatterStars() {}
-void ParkPlayerFragments() {}
-
 void UpdatePowerItem() {}
 void MovePowerItem() {}
 void SpawnPowerItem() {}
@@ -42,13 +37,6 @@ void DrawStage3SparksB() {}
 void MoveStage3SparksB() {}
 void DrawStage3SparksC() {}
 void MoveStage3SparksC() {}
-void ScrollStage1Background() {}
-void ScrollStage1Backdrop() {}
-void ScrollStage2Background() {}
-void ScrollStage3Background() {}
-void ScrollOverlayLayer() {}
-void UpdatePlayerShip() {}
-void MovePlayer() {}
 void DrawBombShots(int) {}
 void DrawPlayerShots() {}
 void UpdatePowerBeams() {}
@@ -56,3 +44,6 @@ void MoveBombShots() {}
 void UpdatePlayerWeapons() {}
 void FireMainShots() {}
 void FireWideShots() {}
+void FireFanShots() {}
+void FireMissiles() {}
+void FireBombRing(int) {}

@@ -4,14 +4,6 @@
 // nothing until its module lands; the module's owner then deletes its line here and in
 // not_yet_built.cpp.
 
-// Backgrounds and the ending.
-void ResetBackgrounds();   // lays the stage strips and the stage-1 backdrop at their start
-void ResetEndingDebris();  // parks records 0 to 19 of both ending debris pools
-void ScatterStars();       // scatters the ending's 100 stars (random draws)
-
-// The ship.
-void ParkPlayerFragments();  // all 80 explosion fragments idle
-
 // Boss phases, popcorn enemies, coins, the power item and the stage pickups.
 void UpdatePowerItem();
 void MovePowerItem();
@@ -52,15 +44,6 @@ void MoveStage3SparksB();
 void DrawStage3SparksC();
 void MoveStage3SparksC();
 
-// Backgrounds and the ship.
-void ScrollStage1Background();
-void ScrollStage1Backdrop();
-void ScrollStage2Background();
-void ScrollStage3Background();
-void ScrollOverlayLayer();
-void UpdatePlayerShip();
-void MovePlayer();
-
 // Player weapons and beams.
 void DrawBombShots(int);
 void DrawPlayerShots();
@@ -69,3 +52,6 @@ void MoveBombShots();
 void UpdatePlayerWeapons();
 void FireMainShots();
 void FireWideShots();
+void FireFanShots();
+void FireMissiles();
+void FireBombRing(int);

@@ -1,10 +1,12 @@
 #include "game/stage_frames.h"
 
 #include "bosses/boss_phases.h"
+#include "game/backgrounds.h"
 #include "game/game_keys.h"
 #include "game/game_state.h"
 #include "game/hud.h"
 #include "game/not_yet_built.h"
+#include "game/ship.h"
 #include "game/stage_layouts.h"
 #include "platform/platform_state.h"
 #include "platform/zv_draw.h"

@@ -1,0 +1,75 @@
+// The title scene.
+#include "game/title.h"
+
+#include "game/game_state.h"
+#include "game/load_assets.h"
+#include "platform/platform_state.h"
+#include "platform/win_messages.h"
+#include "platform/zv_draw.h"
+
+namespace {
+
+// The title dissolves over the first 26 frames of stage 1.
+constexpr int kTitleTransitionType = 3;
+constexpr int kTitlePictureY = 60;
+constexpr int kTitleTransitionSteps = 26;
+
+void StartNewGame() {
+  ShipType = 1;
+  ResetGameState();
+  ResetRunState();
+  ResetObjectPools();
+  Level = 1;
+  DifficultyMode = 1;
+  DoubleSpeedMode = 0;
+  TransitionType = kTitleTransitionType;
+  TransitionSteps = kTitleTransitionSteps;
+  zvDraw::CaptureScreen(1, 0, 0, ScreenWidth, ScreenHeight);
+  SceneNumber = 2;
+  PrevScene = 0;
+  TransitionStep = kTitleTransitionSteps;
+  TransitionDirection = -1;
+}
+
+}  // namespace
+
+void TitleFrame() {
+  // Every visit to the title starts from key steering with a normal ship.
+  if (SceneEntered) {
+    OverlayTranslucent = 0;
+    MouseSteering = 0;
+    KeySteering = 1;
+    ExplosionStyle = 1;
+    Invincible = 0;
+    ShipType = 0;
+  }
+
+  zvDraw::ClearScreen();
+  zvDraw::DrawObject(FieldLeft, kTitlePictureY, ImgTITLEC, 0, 0, 360, 480);
+  zvDraw::SetVSync(1);
+  zvDraw::Present();
+
+  // A key is acted on once; any other key stays in LastKey untouched.
+  switch (LastKey) {
+    case VK_RETURN:
+      StartNewGame();
+      LastKey = 0;
+      break;
+    case 'M':
+      MouseSteering = 1;
+      KeySteering = 0;
+      LastKey = 0;
+      break;
+    case 'K':
+      MouseSteering = 0;
+      KeySteering = 1;
+      LastKey = 0;
+      break;
+    case 'O':
+      Invincible = 1;
+      LastKey = 0;
+      break;
+    default:
+      break;
+  }
+}
