@@ -30,6 +30,9 @@ class zvDraw {
                          int srcBottom);
   static void DrawObjectOpaque(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
                                int srcBottom);
+  // Additive blend of the picture onto the back surface; 1, or 0 when a surface lock failed.
+  static int DrawObjectAdditive(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                                int srcBottom);
   static void CaptureScreen(int slot, int left, int top, int right, int bottom);
   static void SetVSync(int flag);
   static void Present();
