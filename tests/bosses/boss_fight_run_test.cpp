@@ -86,14 +86,12 @@ TEST_P(BossFightRun, BossArrivesAndFiresItsLines) {
   }
 }
 
+void PrintTo(const FightCase& c, std::ostream* os) { *os << c.name; }
+
 // Stage 1: the window opens at clock 1460 (20 a second), the boss arrives 13.5 s later and
 // fires its two straight lines from h = 100. Stage 2: window 350 (18 a second), twelve lines
 // in two fans from h = 350. Stage 3: window 600 (16 a second), arrival after 7.5 s, the two
 // swerving lines from h = 100.
-void PrintTo(const FightCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 // clang-format off
 const FightCase kFights[] = {
     {"stage1_boss", 2, 1459, &Stage1Boss, 1000, 216, 110, -40,
@@ -109,9 +107,5 @@ INSTANTIATE_TEST_SUITE_P(Stages, BossFightRun, ::testing::ValuesIn(kFights),
                          [](const ::testing::TestParamInfo<FightCase>& info) {
                            return std::string(info.param.name);
                          });
-
-void PrintTo(const FightCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 }  // namespace
