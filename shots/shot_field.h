@@ -11,6 +11,17 @@ inline bool OutsideFieldWithMargin(float x, float y, float margin) {
          y > static_cast<float>(ScreenHeight);
 }
 
+// A falling shot (lane and curl shots) has left once its top edge is below the screen; no
+// other bound applies to it.
+inline bool PastBottom(float y) { return y > static_cast<float>(ScreenHeight); }
+
+// An angled shot has left once past the screen's right or bottom edge, or past `limit` (a
+// negative x and y, -20 or -40 by pool) on the left or at the top.
+inline bool OutsideAngledField(float x, float y, float limit) {
+  return x > static_cast<float>(ScreenWidth) || x < limit ||
+         y > static_cast<float>(ScreenHeight) || y < limit;
+}
+
 // The closed ranges of x - PlayerX and y - PlayerY in which a shot's top-left corner meets
 // the ship's box.
 struct HitBox {
