@@ -1,2 +1,8 @@
-// The program: builds the real host and runs the game (the window and loop are being written).
-int main() { return 0; }
+// The program: runs the game on the real window, display, keyboard, mouse and sound device.
+#include "platform/host/sdl_host.h"
+#include "platform/win_main.h"
+
+int main() {
+  zv::SdlHost host;
+  return WinMain(host);
+}

@@ -1,1 +1,483 @@
-// SdlHost: the real window, events, audio device and message box (being written).
+#include "platform/host/sdl_host.h"
+
+#include <SDL.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "platform/host/embedded_resources.h"
+#include "platform/win_messages.h"
+
+namespace zv {
+namespace {
+
+constexpr int kTicksPerSecond = 60;
+// The renderer's vsync paces the game only if it was measured between these intervals (about
+// 60 Hz and never faster than 61 Hz); anything else (no vsync under a virtual X server, a
+// 144 Hz monitor) uses the timer.
+constexpr double kVSyncMinMs = 16.39;
+constexpr double kVSyncMaxMs = 17.4;
+constexpr int kVSyncProbeFrames = 12;
+
+struct KeyRow {
+  SDL_Scancode scancode;
+  int vk;
+};
+
+// Keys other than letters and digits, by their place on the keyboard.
+constexpr KeyRow kKeys[] = {
+    {SDL_SCANCODE_BACKSPACE, VK_BACK}, {SDL_SCANCODE_TAB, VK_TAB},
+    {SDL_SCANCODE_RETURN, VK_RETURN},  {SDL_SCANCODE_KP_ENTER, VK_RETURN},
+    {SDL_SCANCODE_LSHIFT, VK_SHIFT},   {SDL_SCANCODE_RSHIFT, VK_SHIFT},
+    {SDL_SCANCODE_LCTRL, VK_CONTROL},  {SDL_SCANCODE_RCTRL, VK_CONTROL},
+    {SDL_SCANCODE_LALT, VK_MENU},      {SDL_SCANCODE_RALT, VK_MENU},
+    {SDL_SCANCODE_PAUSE, VK_PAUSE},    {SDL_SCANCODE_CAPSLOCK, 0x14},
+    {SDL_SCANCODE_ESCAPE, VK_ESCAPE},  {SDL_SCANCODE_SPACE, VK_SPACE},
+    {SDL_SCANCODE_PAGEUP, 0x21},       {SDL_SCANCODE_PAGEDOWN, 0x22},
+    {SDL_SCANCODE_END, 0x23},          {SDL_SCANCODE_HOME, 0x24},
+    {SDL_SCANCODE_LEFT, VK_LEFT},      {SDL_SCANCODE_UP, VK_UP},
+    {SDL_SCANCODE_RIGHT, VK_RIGHT},    {SDL_SCANCODE_DOWN, VK_DOWN},
+    {SDL_SCANCODE_INSERT, 0x2D},       {SDL_SCANCODE_DELETE, 0x2E},
+    {SDL_SCANCODE_KP_0, 0x60},         {SDL_SCANCODE_KP_1, 0x61},
+    {SDL_SCANCODE_KP_2, 0x62},         {SDL_SCANCODE_KP_3, 0x63},
+    {SDL_SCANCODE_KP_4, 0x64},         {SDL_SCANCODE_KP_5, 0x65},
+    {SDL_SCANCODE_KP_6, 0x66},         {SDL_SCANCODE_KP_7, 0x67},
+    {SDL_SCANCODE_KP_8, 0x68},         {SDL_SCANCODE_KP_9, 0x69},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x6A},  {SDL_SCANCODE_KP_PLUS, 0x6B},
+    {SDL_SCANCODE_KP_MINUS, 0x6D},     {SDL_SCANCODE_KP_PERIOD, 0x6E},
+    {SDL_SCANCODE_KP_DIVIDE, 0x6F},    {SDL_SCANCODE_F1, 0x70},
+    {SDL_SCANCODE_F2, 0x71},           {SDL_SCANCODE_F3, 0x72},
+    {SDL_SCANCODE_F4, 0x73},           {SDL_SCANCODE_F5, 0x74},
+    {SDL_SCANCODE_F6, 0x75},           {SDL_SCANCODE_F7, 0x76},
+    {SDL_SCANCODE_F8, 0x77},           {SDL_SCANCODE_F9, 0x78},
+    {SDL_SCANCODE_F10, VK_F10},        {SDL_SCANCODE_F11, 0x7A},
+    {SDL_SCANCODE_F12, 0x7B},          {SDL_SCANCODE_SEMICOLON, 0xBA},
+    {SDL_SCANCODE_EQUALS, 0xBB},       {SDL_SCANCODE_COMMA, 0xBC},
+    {SDL_SCANCODE_MINUS, 0xBD},        {SDL_SCANCODE_PERIOD, 0xBE},
+    {SDL_SCANCODE_SLASH, 0xBF},        {SDL_SCANCODE_GRAVE, 0xC0},
+    {SDL_SCANCODE_LEFTBRACKET, 0xDB},  {SDL_SCANCODE_BACKSLASH, 0xDC},
+    {SDL_SCANCODE_RIGHTBRACKET, 0xDD}, {SDL_SCANCODE_APOSTROPHE, 0xDE},
+};
+
+std::intptr_t PointParam(int x, int y) {
+  return static_cast<std::intptr_t>((static_cast<std::uint32_t>(x) & 0xFFFF) |
+                                    ((static_cast<std::uint32_t>(y) & 0xFFFF) << 16));
+}
+
+}  // namespace
+
+int VirtualKeyFromSdl(int scancode, int keycode) {
+  // Letters and digits follow the keyboard layout, as their virtual keys do.
+  if (keycode >= SDLK_a && keycode <= SDLK_z) return 'A' + (keycode - SDLK_a);
+  if (keycode >= SDLK_0 && keycode <= SDLK_9) return '0' + (keycode - SDLK_0);
+  for (const KeyRow& row : kKeys)
+    if (row.scancode == scancode) return row.vk;
+  return 0;
+}
+
+SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()) {}
+
+SdlHost::~SdlHost() {
+  CloseAudio();
+  ReleaseSingleInstance();
+  DestroyMainWindow();
+  SDL_Quit();
+}
+
+// --- clock ---------------------------------------------------------------------------------
+
+std::uint32_t SdlHost::Milliseconds() {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start_);
+  return static_cast<std::uint32_t>(ms.count());
+}
+
+void SdlHost::SleepMilliseconds(std::uint32_t ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::uint32_t SdlHost::WallClockSeconds() {
+  return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+// --- window --------------------------------------------------------------------------------
+
+bool SdlHost::MakeRenderer(bool vsync) {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | flags);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) return false;
+  SDL_RendererInfo info;
+  rendererVSync_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  textureWidth_ = textureHeight_ = 0;
+  return true;
+}
+
+bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
+  if (!videoUp_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    videoUp_ = true;
+  }
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+                             clientHeight, SDL_WINDOW_SHOWN);
+  if (window_ == nullptr) return false;
+  if (!MakeRenderer(true)) {
+    DestroyMainWindow();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_, clientWidth, clientHeight);
+  MeasureVSync();
+  // The window procedure learns where the client area is, as a new window tells it.
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  pending_.push_back({WM_MOVE, 0, PointParam(x, y)});
+  return true;
+}
+
+void SdlHost::MeasureVSync() {
+  if (rendererVSync_) {
+    // Present a few black pictures and time them: only a vsync that really waits for a
+    // display of about 60 Hz may pace the game.
+    std::vector<double> intervals;
+    std::uint64_t last = 0;
+    for (int i = 0; i < kVSyncProbeFrames; ++i) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+      SDL_RenderPresent(renderer_);
+      const std::uint64_t now = SDL_GetPerformanceCounter();
+      if (i >= 2) intervals.push_back(1000.0 * (now - last) / SDL_GetPerformanceFrequency());
+      last = now;
+    }
+    std::sort(intervals.begin(), intervals.end());
+    const double median = intervals[intervals.size() / 2];
+    if (median < kVSyncMinMs || median > kVSyncMaxMs) {
+      if (SDL_RenderSetVSync(renderer_, 0) != 0) MakeRenderer(false);
+      rendererVSync_ = false;
+    }
+  }
+  nextTickCounter_ = 0;
+}
+
+void SdlHost::DestroyMainWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+void SdlHost::RaiseMainWindow() {
+  if (window_) {
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+}
+
+void SdlHost::SetCursorVisible(bool visible) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlHost::GetCursorPosition(int& x, int& y) {
+  SDL_GetGlobalMouseState(&x, &y);
+}
+
+bool SdlHost::IsKeyDown(int virtualKey) {
+  return keysDown_.count(virtualKey) != 0;
+}
+
+// --- messages ------------------------------------------------------------------------------
+
+bool SdlHost::Translate(const void* sdlEvent, Message& out) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  switch (e.type) {
+    case SDL_QUIT:
+      // The close button (or a request to end the program) closes the window the normal way.
+      out = {WM_CLOSE, 0, 0};
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int vk = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym);
+      if (vk == 0) return false;
+      const bool down = e.type == SDL_KEYDOWN;
+      // Alt combinations, Alt itself and F10 are system keys.
+      const bool system = (e.key.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU || vk == VK_F10;
+      std::uint32_t lParam = 1;
+      if (down && e.key.repeat) lParam |= 1u << 30;  // the key was already down
+      if (!down) lParam |= 3u << 30;
+      if (system) lParam |= 1u << 29;
+      out.id = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+      out.wParam = static_cast<std::uintptr_t>(vk);
+      out.lParam = static_cast<std::intptr_t>(lParam);
+      if (down)
+        keysDown_.insert(vk);
+      else
+        keysDown_.erase(vk);
+      return true;
+    }
+    case SDL_MOUSEMOTION:
+      out = {WM_MOUSEMOVE, 0, PointParam(e.motion.x, e.motion.y)};
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool left = e.button.button == SDL_BUTTON_LEFT;
+      if (!left && e.button.button != SDL_BUTTON_RIGHT) return false;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      // The second press of a double click comes as the double-click message, not a press.
+      const bool dbl = down && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
+      std::uint32_t id;
+      if (left)
+        id = dbl ? WM_LBUTTONDBLCLK : (down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+      else
+        id = dbl ? WM_RBUTTONDBLCLK : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
+      out = {id, 0, PointParam(e.button.x, e.button.y)};
+      return true;
+    }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MOVED:
+          out = {WM_MOVE, 0, PointParam(e.window.data1, e.window.data2)};
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          out = {WM_ACTIVATEAPP, 1, 0};
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // Keys held when the focus leaves are up as far as the game is concerned.
+          keysDown_.clear();
+          out = {WM_ACTIVATEAPP, 0, 0};
+          return true;
+        default:
+          return false;
+      }
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture went with the device; the next present makes a new one.
+      texture_ = nullptr;
+      textureWidth_ = textureHeight_ = 0;
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool SdlHost::PollMessage(Message& out) {
+  AcceptInstanceRequests();
+  if (!pending_.empty()) {
+    out = pending_.front();
+    pending_.pop_front();
+    return true;
+  }
+  if (!videoUp_) return false;
+  // Every event already queued comes before the program runs another frame; only when none is
+  // left are new ones fetched from the display.
+  SDL_Event e;
+  for (int round = 0; round < 2; ++round) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+      if (Translate(&e, out)) return true;
+    if (round == 0) SDL_PumpEvents();
+  }
+  return false;
+}
+
+void SdlHost::WaitMessage() {
+  // Wakes for window events, and at least every 50 ms for messages the program posted to
+  // itself (the music's end notice) and for a second copy knocking.
+  if (videoUp_)
+    SDL_WaitEventTimeout(nullptr, 50);
+  else
+    SleepMilliseconds(50);
+}
+
+// --- display -------------------------------------------------------------------------------
+
+void SdlHost::WaitForTimerTick() {
+  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t period = freq / kTicksPerSecond;
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  // Ticks follow each other a sixtieth of a second apart; after a stall the count starts anew
+  // rather than running fast to catch up.
+  if (nextTickCounter_ == 0 || now > nextTickCounter_ + period) nextTickCounter_ = now + period;
+  while (now < nextTickCounter_) {
+    const double remainingMs = 1000.0 * (nextTickCounter_ - now) / freq;
+    if (remainingMs > 2.0)
+      SDL_Delay(static_cast<Uint32>(remainingMs - 1.0));
+    else if (remainingMs > 0.3)
+      SDL_Delay(0);
+    else
+      std::this_thread::yield();
+    now = SDL_GetPerformanceCounter();
+  }
+  nextTickCounter_ += period;
+}
+
+void SdlHost::WaitVerticalBlank() {
+  if (!rendererVSync_) {
+    WaitForTimerTick();
+    return;
+  }
+  if (blankOwed_ && renderer_) {
+    // The previous wait had no present after it: show the last picture again, which waits for
+    // the blank.
+    ShowPicture();
+  }
+  blankOwed_ = true;
+}
+
+void SdlHost::ShowPicture() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlHost::PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) {
+  if (renderer_ == nullptr) return;
+  if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 width, height);
+    if (texture_ == nullptr) return;
+    textureWidth_ = width;
+    textureHeight_ = height;
+  }
+  SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 4);
+  ShowPicture();
+  blankOwed_ = false;
+}
+
+int SdlHost::DesktopBitsPerPixel() {
+  SDL_DisplayMode mode;
+  if (videoUp_ && SDL_GetDesktopDisplayMode(0, &mode) == 0 && SDL_BITSPERPIXEL(mode.format) == 16)
+    return 16;
+  return 32;
+}
+
+// --- error box -------------------------------------------------------------------------------
+
+void SdlHost::ShowMessageBox(const std::string& title, const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_) != 0)
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+// --- single instance -------------------------------------------------------------------------
+
+bool SdlHost::ClaimSingleInstance(const std::string& name) {
+  // An abstract socket (no file; gone when the program ends) named after the guard and the
+  // user: the first copy listens on it, a second copy finds it taken and knocks instead.
+  const std::string full = name + ":" + std::to_string(getuid()) + guardTag_;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::size_t len = std::min(full.size(), sizeof addr.sun_path - 1);
+  std::memcpy(addr.sun_path + 1, full.data(), len);
+  const socklen_t addrLen = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + len);
+
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return true;  // no guard to be had; run rather than refuse
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), addrLen) == 0 && listen(fd, 4) == 0) {
+    instanceSocket_ = fd;
+    return true;
+  }
+  const bool taken = errno == EADDRINUSE;
+  close(fd);
+  if (!taken) return true;
+  const int knock = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (knock >= 0) {
+    if (connect(knock, reinterpret_cast<sockaddr*>(&addr), addrLen) == 0) {
+      const char msg[] = "raise";
+      (void)!write(knock, msg, sizeof msg - 1);
+    }
+    close(knock);
+  }
+  return false;
+}
+
+void SdlHost::AcceptInstanceRequests() {
+  if (instanceSocket_ < 0) return;
+  for (;;) {
+    const int peer = accept4(instanceSocket_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (peer < 0) break;
+    close(peer);
+    RaiseMainWindow();
+  }
+}
+
+void SdlHost::ReleaseSingleInstance() {
+  if (instanceSocket_ >= 0) close(instanceSocket_);
+  instanceSocket_ = -1;
+}
+
+// --- files and resources ---------------------------------------------------------------------
+
+std::string SdlHost::ExeFolder() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return "./";
+  std::string folder = base;
+  SDL_free(base);
+  return folder;
+}
+
+std::optional<ResourceData> SdlHost::FindResource(std::string_view name, std::string_view type) {
+  for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
+    const EmbeddedResource& r = kEmbeddedResources[i];
+    if (name == r.name && type == r.type) return ResourceData{r.data, r.size};
+  }
+  return std::nullopt;
+}
+
+// --- audio -----------------------------------------------------------------------------------
+
+void SdlHost::AudioTrampoline(void* self, std::uint8_t* stream, int bytes) {
+  auto* host = static_cast<SdlHost*>(self);
+  host->audioCallback_(host->audioUser_, reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+}
+
+bool SdlHost::OpenAudio(int sampleRate, AudioCallback callback, void* user) {
+  CloseAudio();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = sampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = AudioTrampoline;
+  want.userdata = this;
+  audioCallback_ = callback;
+  audioUser_ = user;
+  SDL_AudioSpec have{};
+  // SDL converts to whatever the device takes, so the callback always fills 16-bit stereo.
+  audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audioDevice_ == 0) {
+    audioCallback_ = nullptr;
+    return false;
+  }
+  audioRate_ = have.freq;
+  SDL_PauseAudioDevice(audioDevice_, 0);
+  return true;
+}
+
+void SdlHost::LockAudio() {
+  if (audioDevice_ != 0) SDL_LockAudioDevice(audioDevice_);
+}
+
+void SdlHost::UnlockAudio() {
+  if (audioDevice_ != 0) SDL_UnlockAudioDevice(audioDevice_);
+}
+
+void SdlHost::CloseAudio() {
+  if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
+  audioDevice_ = 0;
+  audioRate_ = 0;
+  audioCallback_ = nullptr;
+}
+
+}  // namespace zv

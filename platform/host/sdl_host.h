@@ -1,0 +1,100 @@
+#pragma once
+// SdlHost: the real program's host. An SDL window of the exact client size, centred; the back
+// surface shown through a streaming texture; SDL events turned into the window messages the
+// window procedure expects; the vertical-blank wait; the audio device; the error box; and the
+// single-instance guard.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zv {
+
+class SdlHost : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  std::uint32_t Milliseconds() override;
+  void SleepMilliseconds(std::uint32_t ms) override;
+  std::uint32_t WallClockSeconds() override;
+
+  bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) override;
+  void DestroyMainWindow() override;
+  bool PollMessage(Message& out) override;
+  void WaitMessage() override;
+  bool IsKeyDown(int virtualKey) override;
+  void GetCursorPosition(int& x, int& y) override;
+  void SetCursorVisible(bool visible) override;
+  void RaiseMainWindow() override;
+
+  void WaitVerticalBlank() override;
+  void PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) override;
+  int DesktopBitsPerPixel() override;
+
+  void ShowMessageBox(const std::string& title, const std::string& text) override;
+
+  bool ClaimSingleInstance(const std::string& name) override;
+  void ReleaseSingleInstance() override;
+
+  std::string ExeFolder() override;
+  std::optional<ResourceData> FindResource(std::string_view name, std::string_view type) override;
+
+  bool OpenAudio(int sampleRate, AudioCallback callback, void* user) override;
+  int AudioSampleRate() override { return audioRate_; }
+  void LockAudio() override;
+  void UnlockAudio() override;
+  void CloseAudio() override;
+
+  // How the vertical blank is waited for: by the renderer's vsync (only when it was measured to
+  // pace presents at about 60 Hz) or by a 60 Hz timer.
+  bool UsesRendererVSync() const { return rendererVSync_; }
+  // Adds a tag to the single-instance guard's name, so that test programs running side by side
+  // do not take each other for a second copy of the game.
+  void SetInstanceGuardTag(std::string tag) { guardTag_ = std::move(tag); }
+
+ private:
+  static void AudioTrampoline(void* self, std::uint8_t* stream, int bytes);
+  bool MakeRenderer(bool vsync);
+  void MeasureVSync();
+  void ShowPicture();
+  void WaitForTimerTick();
+  void AcceptInstanceRequests();
+  bool Translate(const void* sdlEvent, Message& out);
+
+  std::chrono::steady_clock::time_point start_;
+  bool videoUp_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  bool rendererVSync_ = false;
+  // With the renderer's vsync the next present waits for the blank itself; a wait asked for
+  // without a present after it (a paused frame) is paid by the next wait.
+  bool blankOwed_ = false;
+  std::uint64_t nextTickCounter_ = 0;
+  std::deque<Message> pending_;
+  std::set<int> keysDown_;
+  int instanceSocket_ = -1;
+  std::string guardTag_;
+  std::uint32_t audioDevice_ = 0;
+  int audioRate_ = 0;
+  AudioCallback audioCallback_ = nullptr;
+  void* audioUser_ = nullptr;
+};
+
+// The Windows virtual-key code of an SDL key (0 for keys the game cannot tell apart).
+int VirtualKeyFromSdl(int scancode, int keycode);
+
+}  // namespace zv

@@ -1,0 +1,69 @@
+#include "xvfb_server.h"
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+std::string gDisplay;
+pid_t gPid = 0;
+
+void StopXvfb() {
+  if (gPid > 0) kill(gPid, SIGTERM);
+  gPid = 0;
+}
+
+std::string ReadCommand(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
+  return out;
+}
+
+}  // namespace
+
+const std::string& StartXvfb() {
+  if (!gDisplay.empty()) return gDisplay;
+  const auto script = std::filesystem::path(__FILE__).parent_path() / "start_xvfb.sh";
+  const std::string line = ReadCommand("'" + script.string() + "'");
+  char display[64] = {};
+  long pid = 0;
+  if (std::sscanf(line.c_str(), "%63s %ld", display, &pid) == 2) {
+    gDisplay = display;
+    gPid = static_cast<pid_t>(pid);
+    setenv("DISPLAY", display, 1);
+    std::atexit(StopXvfb);
+  }
+  return gDisplay;
+}
+
+int RunWithDisplay(const std::string& command) {
+  return std::system(("DISPLAY=" + gDisplay + " " + command).c_str());
+}
+
+bool TakeScreenshot(Screenshot& out) {
+  // The screen as a binary PPM: "P6 <w> <h> 255" and then RGB bytes.
+  const std::string ppm =
+      ReadCommand("DISPLAY=" + gDisplay + " import -window root -depth 8 ppm:- 2>/dev/null");
+  int w = 0, h = 0, maxval = 0, headerLen = 0;
+  if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &maxval, &headerLen) != 3 || maxval != 255)
+    return false;
+  const std::size_t start = static_cast<std::size_t>(headerLen) + 1;
+  if (ppm.size() < start + static_cast<std::size_t>(w) * h * 3) return false;
+  out.width = w;
+  out.height = h;
+  out.pixels.resize(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + start + i * 3);
+    out.pixels[i] = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  }
+  return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A virtual X server for one test process, started by start_xvfb.sh beside this file on a free
+// display; stopped when the process ends.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Starts the server once (later calls return the same one), points DISPLAY at it and returns
+// its display name, or an empty string when no server could be started.
+const std::string& StartXvfb();
+
+// A screenshot of the whole screen of the running server, 0x00RRGGBB, row by row.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int x, int y) const {
+    return (x < 0 || y < 0 || x >= width || y >= height)
+               ? 0xFF000000u
+               : pixels[static_cast<std::size_t>(y) * width + x];
+  }
+};
+bool TakeScreenshot(Screenshot& out);
+
+// Runs a shell command with DISPLAY set; returns its exit status.
+int RunWithDisplay(const std::string& command);
