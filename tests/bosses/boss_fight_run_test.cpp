@@ -9,10 +9,9 @@
 #include "bosses/boss_records.h"
 #include "game/game_state.h"
 #include "game/load_assets.h"
-#include "platform/frame_loop.h"
-#include "platform/host/script_host.h"
 #include "platform/platform_state.h"
 #include "shots/pools.h"
+#include "support/frame_stepper.h"
 
 namespace {
 
@@ -30,34 +29,16 @@ struct FightCase {
 class BossFightRun : public ::testing::TestWithParam<FightCase> {
  protected:
   void SetUp() override {
-    zv::SetCurrentHost(&host_);
-    ResetPlatformState();
-    LoadAssets();
-    ResetGameState();
-    ResetRunState();
-    ResetObjectPools();
-    Level = 1;
-    DifficultyMode = 1;
-    DoubleSpeedMode = 0;
-    ShipType = 1;
+    program_.LoadAssets();
+    zvtest::StartNewGameAt(GetParam().scene);
   }
-  void TearDown() override { zv::SetCurrentHost(nullptr); }
+  static void Frames(int n) { zvtest::StepFrames(n, zvtest::kSixteenth); }
 
-  // Runs scene frames of 1/16 s the way the loop does.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      FrameSeconds = 1.0f / 16;
-      RunSceneFrame();
-    }
-  }
-
-  zv::ScriptHost host_;
+  zvtest::GameProgram program_;
 };
 
 TEST_P(BossFightRun, BossArrivesAndFiresItsLines) {
   const FightCase& c = GetParam();
-  SceneNumber = c.scene;
-  PrevScene = 0;
   Frames(1);
   StageClock = c.clockBefore;
   PlayerX = FieldLeft + 150;
@@ -82,11 +63,13 @@ TEST_P(BossFightRun, BossArrivesAndFiresItsLines) {
   EXPECT_EQ(SceneNumber, c.scene);
 
   if (const char* dir = std::getenv("ZV_SHOT_DIR")) {
-    host_.WriteLastFramePng(std::string(dir) + "/" + c.name + ".png");
+    program_.host().WriteLastFramePng(std::string(dir) + "/" + c.name + ".png");
   }
 }
 
-void PrintTo(const FightCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FightCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Stage 1: the window opens at clock 1460 (20 a second), the boss arrives 13.5 s later and
 // fires its two straight lines from h = 100. Stage 2: window 350 (18 a second), twelve lines
