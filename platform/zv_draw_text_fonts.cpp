@@ -1,0 +1,106 @@
+// The font list: every installed font face, recorded at start-up (nothing reads it later).
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/zv_draw.h"
+#include "platform/zv_draw_text.h"
+
+FontEntry FontTable[kFontTableSize];
+int FontCount = 0;
+LogFont* LogFontBuffer = nullptr;
+
+namespace {
+
+struct InstalledFace {
+  std::string family;
+  std::uint8_t charset;
+};
+
+// Cuts a UTF-8 name to at most `limit` bytes without splitting a character.
+std::size_t Utf8Prefix(const char* s, std::size_t limit) {
+  std::size_t n = std::strlen(s);
+  if (n <= limit) return n;
+  n = limit;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+// The installed families, in name order. The fonts do not change while the game runs, so the
+// system is asked once.
+const std::vector<InstalledFace>& InstalledFaces() {
+  static const std::vector<InstalledFace> faces = [] {
+    std::vector<InstalledFace> out;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return out;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, FC_CHARSET, nullptr);
+    FcFontSet* set = FcFontList(config, pattern, objects);
+    FcLangSet* japanese = FcLangSetCreate();
+    FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
+    for (int i = 0; set && i < set->nfont; ++i) {
+      FcChar8* family = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+      std::uint8_t charset = kAnsiCharset;
+      FcLangSet* langs = nullptr;
+      FcCharSet* chars = nullptr;
+      if (FcPatternGetLangSet(set->fonts[i], FC_LANG, 0, &langs) == FcResultMatch &&
+          FcLangSetContains(langs, japanese)) {
+        charset = kShiftJisCharset;
+      } else if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch &&
+                 !FcCharSetHasChar(chars, 'A')) {
+        charset = kSymbolCharset;  // no letters: a font of symbols
+      }
+      out.push_back({reinterpret_cast<const char*>(family), charset});
+    }
+    FcLangSetDestroy(japanese);
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    // One entry per face name, like a listing of faces rather than of font files.
+    std::sort(out.begin(), out.end(), [](const InstalledFace& a, const InstalledFace& b) {
+      return a.family != b.family ? a.family < b.family : a.charset > b.charset;
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const InstalledFace& a, const InstalledFace& b) {
+                            return a.family == b.family;
+                          }),
+              out.end());
+    return out;
+  }();
+  return faces;
+}
+
+}  // namespace
+
+int EnumFontCallback(const char* faceName, std::uint8_t charset) {
+  if (FontCount >= kFontTableSize) return 0;
+  FontEntry& e = FontTable[FontCount];
+  const std::size_t n = Utf8Prefix(faceName, 32);
+  std::memcpy(e.faceName, faceName, n);
+  e.faceName[n] = '\0';
+  e.charsetClass = charset == kShiftJisCharset ? 1 : charset == kSymbolCharset ? 3 : 2;
+  e.charset = charset;
+  ++FontCount;
+  return 1;
+}
+
+void zvDraw::InitFontList() {
+  delete LogFontBuffer;
+  LogFontBuffer = new LogFont{};
+  for (FontEntry& e : FontTable) e = {"", -1, 0};
+  FontCount = 0;
+  for (const InstalledFace& face : InstalledFaces()) {
+    if (EnumFontCallback(face.family.c_str(), face.charset) == 0) break;
+  }
+}
+
+void zvDraw::FreeFontBuffer() {
+  delete LogFontBuffer;
+  LogFontBuffer = nullptr;
+}
