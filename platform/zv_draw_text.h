@@ -40,6 +40,10 @@ extern int TextFont;
 // The colours last given to zvDraw::SetTextColors (0x00BBGGRR).
 extern std::uint32_t TextColor, TextBkColor;
 
+// Reads the font file that text is drawn with (done once, at start-up, so the first text of
+// the game does not wait for it).
+void LoadTextFont();
+
 // One installed font face as the font list records it.
 struct FontEntry {
   char faceName[33];

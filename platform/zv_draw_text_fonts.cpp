@@ -95,6 +95,7 @@ void zvDraw::InitFontList() {
   LogFontBuffer = new LogFont{};
   for (FontEntry& e : FontTable) e = {"", -1, 0};
   FontCount = 0;
+  LoadTextFont();
   for (const InstalledFace& face : InstalledFaces()) {
     if (EnumFontCallback(face.family.c_str(), face.charset) == 0) break;
   }

@@ -40,3 +40,32 @@ extern int MidiOpen;
 // Sends one command string to the music sequencer (platform/media/mci.h lists them); a reply,
 // if any, goes into reply (NUL-terminated, cut to replyBytes). 0 on success.
 int SendMciString(const char* command, char* reply, int replyBytes);
+
+// One sound-effect slot: its copies (voices of the mixer) and what was last set on each.
+constexpr int kSoundSlotCount = 70;
+constexpr int kMaxSoundCopies = 10;
+
+// A source that refills copy 0 from a file (never made active by this game).
+struct SoundStream {
+  int active = 0;
+  char fileName[256] = {};
+  long offset = 0;        // byte offset in the file
+  int byteCount = 0;      // bytes per refill
+  long filePosition = 0;  // after the last refill's read
+  int bytesLoaded = 0;    // by the last refill
+};
+
+struct SoundSlot {
+  int buffers[kMaxSoundCopies];  // mixer voice of each copy, -1 for none
+  int loaded;
+  int copyCount;
+  int nextCopy;                    // copy played next by the rotating selectors
+  int volume[kMaxSoundCopies];     // hundredths of a decibel, 0 = full
+  int frequency[kMaxSoundCopies];  // Hz
+  int pan[kMaxSoundCopies];        // 0 = centre
+  int originalFrequency;
+  int effectState;  // -1 one copy, 0 several copies, 1 after a selector -2 reset the copies
+  char name[31];
+  SoundStream stream;
+};
+extern SoundSlot SoundSlots[kSoundSlotCount];

@@ -59,6 +59,14 @@ int MciDevice::Send(std::string_view command, std::string& reply) {
   return kMciOk;
 }
 
+void MciDevice::Reset() {
+  sequencer_.Unload();
+  open_ = false;
+  notifyPending_ = false;
+  log_.clear();
+  if (output_) output_->Reset();
+}
+
 int MciDevice::Open(const std::string& path) {
   if (open_) return kMciAliasInUse;
   std::ifstream file(path, std::ios::binary);

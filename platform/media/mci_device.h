@@ -21,6 +21,9 @@ class MciDevice : public MusicSource {
   // Runs one command; returns an MciResult and puts the answer (or "") into `reply`.
   int Send(std::string_view command, std::string& reply);
 
+  // Back to no tune and an empty log, as at start-up.
+  void Reset();
+
   const std::vector<std::string>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
 

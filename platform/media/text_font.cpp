@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,7 +83,8 @@ TextFontCache::Opened* TextFontCache::FontFor(int height) {
       const int natural = TTF_FontHeight(opened->font);
       if (natural > height) size = std::max(1, height * height / natural);
       TTF_SetFontSize(opened->font, size);
-      while (size > 1 && TTF_FontHeight(opened->font) > height) TTF_SetFontSize(opened->font, --size);
+      while (size > 1 && TTF_FontHeight(opened->font) > height)
+        TTF_SetFontSize(opened->font, --size);
     }
     opened->cellHeight = height;
   }
@@ -116,20 +118,21 @@ bool TextFontCache::Render(const TextStyle& style, const char* utf8, std::uint32
   SDL_FreeSurface(rendered);
   if (!argb) return false;
 
+  // The text's box is its cell: whatever the renderer puts below it is left out.
   out.width = argb->w;
-  out.height = std::max(opened->cellHeight, argb->h);
+  out.height = opened->cellHeight;
   const std::uint32_t box = opaque ? 0xFF000000u | (backgroundRgb & 0xFFFFFF) : 0;
   out.argb.assign(static_cast<std::size_t>(out.width) * out.height, box);
   SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::size_t>(y) * argb->pitch);
+  for (int y = 0; y < std::min(argb->h, out.height); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
       std::uint32_t& dst = out.argb[static_cast<std::size_t>(y) * out.width + x];
       const std::uint32_t coverage = row[x] >> 24;
       if (opaque) {
-        dst = 0xFF000000u | text_detail::Blend(backgroundRgb & 0xFFFFFF,
-                                               coverage << 24 | (textRgb & 0xFFFFFF));
+        dst = 0xFF000000u |
+              text_detail::Blend(backgroundRgb & 0xFFFFFF, coverage << 24 | (textRgb & 0xFFFFFF));
       } else {
         dst = coverage << 24 | (textRgb & 0xFFFFFF);
       }

@@ -40,7 +40,9 @@ TEST(FontList, FillsAtMostTwoHundredEntries) {
   int accepted = 0;
   for (int i = 0; i < 250; ++i) {
     const std::string name = "Face " + std::to_string(i);
-    accepted += EnumFontCallback(name.c_str(), static_cast<std::uint8_t>(i % 3 == 0 ? 128 : i % 3 == 1 ? 2 : 0));
+    accepted += EnumFontCallback(name.c_str(), static_cast<std::uint8_t>(i % 3 == 0   ? 128
+                                                                         : i % 3 == 1 ? 2
+                                                                                      : 0));
   }
   EXPECT_EQ(accepted, kFontTableSize);
   EXPECT_EQ(FontCount, kFontTableSize);

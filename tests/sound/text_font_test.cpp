@@ -1,9 +1,9 @@
 // Text rendered with the installed Gothic font and laid onto a picture.
+#include "platform/media/text_font.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/media/text_font.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TextImage Box(int w, int h, std::uint32_t argb) {
 TEST(DrawTextImage, CutAtThePictureEdges) {
   Canvas canvas(20, 10, 0x123456);
   const TextImage box = Box(8, 4, 0xFF00FF00);
-  DrawTextImage(canvas, box, 15, 8, 0);  // runs off the right and bottom
+  DrawTextImage(canvas, box, 15, 8, 0);   // runs off the right and bottom
   DrawTextImage(canvas, box, -5, -2, 0);  // runs off the left and top
   DrawTextImage(canvas, box, 30, 30, 0);  // wholly outside
   int green = 0;

@@ -1,0 +1,114 @@
+#include "platform/zv_sound_device.h"
+
+#include <memory>
+
+#include "platform/host/host.h"
+#include "platform/media/midi_synth.h"
+#include "platform/message_queue.h"
+#include "platform/win_messages.h"
+
+namespace {
+
+constexpr int kOutputRate = 44100;
+
+// What the audio callback sees; only touched under the host's audio lock.
+struct Device {
+  zv::Host* host = nullptr;
+  std::unique_ptr<Mixer> mixer;
+};
+Device gDevice;
+
+MciDevice gMusic;
+
+// The synthesizer takes a while to load its soundfont, so it is kept for the whole run and
+// reused whenever the device is opened again at the same rate.
+struct Synth {
+  int rate = 0;
+  std::unique_ptr<MidiOutput> output;
+};
+Synth gSynth;
+
+MidiOutput* SynthAt(int rate) {
+  if (gSynth.rate != rate) {
+    gSynth.output = CreateMidiSynth(rate, FindGeneralMidiSoundfont());
+    gSynth.rate = rate;
+  }
+  if (gSynth.output) {
+    // A device opened again starts in silence: the reverb of what played before is run out
+    // here (a second of it) rather than heard.
+    gSynth.output->Reset();
+    float left[1024] = {}, right[1024] = {};
+    for (int done = 0; done < rate; done += 1024) gSynth.output->RenderAdd(left, right, 1024);
+  }
+  return gSynth.output.get();
+}
+
+void RenderAudio(void* user, std::int16_t* out, int frames) {
+  auto* device = static_cast<Device*>(user);
+  if (device->mixer) {
+    device->mixer->Render(out, frames);
+  } else {
+    std::fill_n(out, 2 * frames, std::int16_t{0});
+  }
+}
+
+// The end of a tune reaches the window procedure as its notice message. This runs on the audio
+// thread; the message queue takes posts from any thread.
+void PostTuneEnded() {
+  PostAppMessage({MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1});
+}
+
+// The host the device is open on. A device opened on another host (an earlier test's, which
+// is gone) is forgotten rather than touched.
+zv::Host* DeviceHost() {
+  if (gDevice.host != nullptr && gDevice.host != &zv::CurrentHost()) {
+    gDevice.host = nullptr;
+    gDevice.mixer.reset();
+    gMusic.SetOutput(nullptr);
+  }
+  return gDevice.host;
+}
+
+}  // namespace
+
+bool OpenSoundDevice() {
+  CloseSoundDevice();
+  zv::Host& host = zv::CurrentHost();
+  if (!host.OpenAudio(kOutputRate, RenderAudio, &gDevice)) return false;
+  // The device may run at another rate than asked; the callback plays silence until the mixer
+  // for that rate is in place.
+  const int rate = host.AudioSampleRate() > 0 ? host.AudioSampleRate() : kOutputRate;
+  MidiOutput* synth = SynthAt(rate);
+  host.LockAudio();
+  gDevice.host = &host;
+  gDevice.mixer = std::make_unique<Mixer>(rate);
+  gDevice.mixer->SetMusic(&gMusic);
+  gMusic.SetOutput(synth);
+  gMusic.SetSampleRate(rate);
+  gMusic.SetNotify(PostTuneEnded);
+  host.UnlockAudio();
+  return true;
+}
+
+void CloseSoundDevice() {
+  if (zv::Host* host = DeviceHost()) host->CloseAudio();
+  gDevice.host = nullptr;
+  gDevice.mixer.reset();
+  gMusic.SetOutput(nullptr);
+}
+
+Mixer* SoundMixer() {
+  return gDevice.mixer.get();
+}
+
+MciDevice& MusicDevice() {
+  return gMusic;
+}
+
+SoundLock::SoundLock() : held_(DeviceHost() != nullptr) {
+  if (held_) gDevice.host->LockAudio();
+}
+
+SoundLock::~SoundLock() {
+  if (held_) gDevice.host->UnlockAudio();
+}

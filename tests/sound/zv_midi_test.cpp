@@ -1,0 +1,187 @@
+// The game's music: the command strings it sends, and the loop that the end-of-tune notice
+// drives through the window procedure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/media/mci.h"
+#include "platform/media/midi_synth.h"
+#include "platform/message_queue.h"
+#include "platform/win_main.h"
+#include "platform/win_messages.h"
+#include "platform/zv_sound.h"
+#include "smf_builder.h"
+#include "sound_fixture.h"
+
+namespace {
+
+// Half a second at 120 beats a minute: 22050 frames at the device's 44100.
+Bytes HalfSecondTune() {
+  return Smf(0, 96,
+             {Track(Concat({Ev(0, {0xC0, 80}), Ev(0, {0x90, 72, 110}), Ev(80, {0x80, 72, 0}),
+                            EndOfTrack(16)}))});
+}
+
+class MusicTest : public SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    WriteBeside("MIDI/MBGM15.MID", HalfSecondTune());
+    WriteBeside("MIDI/MBGM19.MID", HalfSecondTune());
+  }
+  std::string OpenCommand(const std::string& name) {
+    return "open \"" + folder + name + "\" type sequencer alias midi";
+  }
+  // Takes the messages waiting in the program's queue and hands them to the window procedure,
+  // as the loop does between frames; returns how many end-of-tune notices there were.
+  int DispatchNotices() {
+    int notices = 0;
+    zv::Message m;
+    while (PeekAppMessage(m)) {
+      if (m.id == MM_MCINOTIFY) ++notices;
+      WindowProc(m.id, m.wParam, m.lParam);
+    }
+    return notices;
+  }
+  std::string Status() {
+    char reply[32];
+    SendMciString("status midi mode", reply, sizeof reply);
+    return reply;
+  }
+};
+
+TEST_F(MusicTest, PlayingATuneOpensSeeksAndPlaysIt) {
+  OpenScreen();
+  EXPECT_TRUE(MciCommandLog().empty());
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{OpenCommand("MIDI/MBGM15.MID"),
+                                                       "seek midi to start", "play midi notify"}));
+  EXPECT_EQ(MidiOpen, 1);
+  EXPECT_EQ(MidiLoop, 1);
+  EXPECT_EQ(MidiFinished, 0);
+  EXPECT_EQ(Status(), "playing");
+
+  // A new tune closes the old one first.
+  ClearMciCommandLog();
+  zvSound::PlayMidi("MIDI/MBGM19.MID", 0);
+  EXPECT_EQ(MciCommandLog(),
+            (std::vector<std::string>{"stop midi", "close midi", OpenCommand("MIDI/MBGM19.MID"),
+                                      "seek midi to start", "play midi notify"}));
+  EXPECT_EQ(MidiLoop, 0);
+
+  ClearMciCommandLog();
+  zvSound::StopMidi();
+  EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(MidiOpen, 0);
+  // Nothing open: nothing to send.
+  ClearMciCommandLog();
+  zvSound::StopMidi();
+  EXPECT_TRUE(MciCommandLog().empty());
+}
+
+TEST_F(MusicTest, AMissingTuneGivesNoMusicAndNoBox) {
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/NONE.MID", 1);
+  EXPECT_EQ(MciCommandLog().size(), 3u);
+  EXPECT_EQ(MidiOpen, 1);
+  char reply[32] = "x";
+  EXPECT_NE(SendMciString("status midi mode", reply, sizeof reply), kMciOk);
+  EXPECT_STREQ(reply, "");
+  EXPECT_TRUE(host.ErrorBoxes().empty());
+  zvSound::StopMidi();
+  EXPECT_EQ(MidiOpen, 0);
+}
+
+TEST_F(MusicTest, APathTooLongForTheCommandIsRefusedWhole) {
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  ClearMciCommandLog();
+  // The open command holds at most 255 characters.
+  const std::string fixed = "open \"\" type sequencer alias midi";
+  const std::string fits(255 - fixed.size() - folder.size(), 'm');
+  const std::string tooLong = fits + "m";
+  zvSound::PlayMidi(tooLong.c_str(), 1);
+  EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(MidiOpen, 0);
+
+  ClearMciCommandLog();
+  zvSound::PlayMidi(fits.c_str(), 1);
+  ASSERT_EQ(MciCommandLog().size(), 3u);
+  EXPECT_EQ(MciCommandLog()[0], OpenCommand(fits));
+  EXPECT_EQ(MciCommandLog()[0].size(), 255u);
+}
+
+TEST_F(MusicTest, TheTuneRestartsWhenItEnds) {
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  ClearMciCommandLog();
+  host.PullAudio(22049);
+  EXPECT_EQ(DispatchNotices(), 0);
+  host.PullAudio(1);
+  // The notice is waiting as soon as the last tick has been played.
+  EXPECT_EQ(DispatchNotices(), 1);
+  EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{"status midi mode", "seek midi to start",
+                                                       "play midi notify"}));
+  EXPECT_EQ(MidiFinished, 1);
+  EXPECT_EQ(MidiOpen, 1);
+  EXPECT_EQ(Status(), "playing");
+  // And again a tune's length later.
+  host.PullAudio(22050);
+  EXPECT_EQ(DispatchNotices(), 1);
+}
+
+TEST_F(MusicTest, ATuneThatDoesNotLoopClosesAtItsEnd) {
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM19.MID", 0);
+  ClearMciCommandLog();
+  host.PullAudio(30000);
+  EXPECT_EQ(DispatchNotices(), 1);
+  EXPECT_EQ(MciCommandLog(),
+            (std::vector<std::string>{"status midi mode", "stop midi", "close midi"}));
+  EXPECT_EQ(MidiOpen, 0);
+  EXPECT_EQ(MidiFinished, 1);
+}
+
+TEST_F(MusicTest, StaleNoticesAreIgnored) {
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  ClearMciCommandLog();
+  // A notice while the tune still plays: the status check finds it playing.
+  WindowProc(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
+  EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{"status midi mode"}));
+  // Notices other than success are not looked at.
+  ClearMciCommandLog();
+  WindowProc(MM_MCINOTIFY, 4, 1);
+  EXPECT_TRUE(MciCommandLog().empty());
+  // After the stop the alias is closed and the notice is not looked at either.
+  zvSound::StopMidi();
+  ClearMciCommandLog();
+  WindowProc(MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 1);
+  EXPECT_TRUE(MciCommandLog().empty());
+  // A stopped tune reaches no end.
+  host.PullAudio(50000);
+  EXPECT_EQ(DispatchNotices(), 0);
+}
+
+TEST_F(MusicTest, MusicIsHeardUnderTheEffects) {
+  if (FindGeneralMidiSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  const std::vector<std::int16_t> out = host.PullAudio(8820);
+  int peak = 0;
+  for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_GT(peak, 300);
+  EXPECT_LT(peak, 32767) << "no clipping";
+}
+
+TEST_F(MusicTest, WithoutASoundDeviceTheCommandsStillGoOut) {
+  host.SetAudioAvailable(false);
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  EXPECT_EQ(MciCommandLog().size(), 3u);
+  EXPECT_EQ(Status(), "playing");
+  zvSound::StopMidi();
+  EXPECT_TRUE(host.ErrorBoxes().empty());
+}
+
+}  // namespace
