@@ -1,8 +1,6 @@
 // Do-nothing stand-ins for routines whose modules have not landed yet (see not_yet_built.h).
 #include "game/not_yet_built.h"
 
-#include "platform/zv_draw.h"
-
 void UpdatePowerItem() {}
 void MovePowerItem() {}
 void SpawnPowerItem() {}
@@ -49,5 +47,3 @@ void FireWideShots() {}
 void FireFanShots() {}
 void FireMissiles() {}
 void FireBombRing(int) {}
-// Only the overlay layer blends additively, and the game never switches it to that mode.
-int zvDraw::DrawObjectAdditive(int, int, int, int, int, int, int) { return 1; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/blend_tables.h"
 #include "platform/draw_surfaces.h"
 #include "platform/host/host.h"
 #include "platform/media/bmp_reader.h"
@@ -177,6 +178,7 @@ int zvDraw::Screen(int width, int height, int memoryType) {
 
   PixelInfo = zv::AnalysePixelFormat(zv::RedMask(gDisplayFormat), zv::GreenMask(gDisplayFormat),
                                      zv::BlueMask(gDisplayFormat));
+  if (DisplayBits == 16) BuildBlendTables(PixelInfo);
 
   for (int i = kFirstLoadSlot; i < kSpriteSlotCount; ++i) ClearSlot(SpriteTable[i]);
 

@@ -147,3 +147,78 @@ TEST_F(BlitTest, ClearScreenFillsBlack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The additive blit adds the picture's light to the frame, channel by channel, clamped at full.
+class AdditiveBlitTest : public PlatformTest {
+ protected:
+  int Picture(std::vector<std::uint32_t> px, int w, int h) {
+    host.AddResource("IMAGE/ADD" + std::to_string(++count_) + ".BMP", "BITMAP", MakeBmp(w, h, px));
+    return zvDraw::LoadObject(("IMAGE/ADD" + std::to_string(count_) + ".BMP").c_str(), 2);
+  }
+  int count_ = 0;
+};
+
+TEST_F(AdditiveBlitTest, ChannelsAddAndClampOnBothDisplayDepths) {
+  for (int bits : {16, 32}) {
+    SCOPED_TRACE(bits);
+    host.SetDesktopBits(bits);
+    OpenScreen();
+    host.UseEmbeddedResources(false);
+    // Black, white, and a mid grey, over white, black and the same grey.
+    const int slot = Picture({0x000000, 0xFFFFFF, 0x404040, 0x404040}, 4, 1);
+    zv::Surface* back = GetBackSurface();
+    const std::uint32_t under[] = {0xFFFFFF, 0xFFFFFF, 0x000000, 0x404040};
+    for (int x = 0; x < 4; ++x) back->SetRgb(x, 0, under[x]);
+    EXPECT_EQ(zvDraw::DrawObjectAdditive(0, 0, slot, 0, 0, 4, 1), 1);
+    EXPECT_EQ(back->GetRgb(0, 0), 0xFFFFFFu);  // black leaves the frame as it was
+    // White on white stays white: every channel clamps at full (on a 16-bit display at 31 of
+    // 31, green in the top five of its six bits).
+    EXPECT_EQ(back->GetPixel(1, 0), bits == 32 ? 0xFFFFFFu : 0xFFDFu);
+    EXPECT_EQ(back->GetRgb(2, 0), zv::ToRgb(back->format, zv::ToNative(back->format, 0x404040)));
+    if (bits == 32) EXPECT_EQ(back->GetRgb(3, 0), 0x808080u);
+    if (bits == 16) {
+      // 0x40 is 8 of 31 in red and blue, 16 of 63 in green, which the tables halve to 8 of 31:
+      // sums of 16 of 31, and green back in the top five of its six bits.
+      EXPECT_EQ(back->GetPixel(3, 0), (16u << 11) | (16u << 6) | 16u);
+    }
+  }
+}
+
+TEST_F(AdditiveBlitTest, TheFiveBitTablesHoldTheSplitAndTheClampedSums) {
+  host.SetDesktopBits(16);
+  OpenScreen();
+  host.UseEmbeddedResources(false);
+  // A 5-6-5 pixel splits into three 5-bit values, green halved.
+  const int slot = Picture({0xF8FCF8, 0x080808}, 2, 1);  // near white; one 5-bit step
+  zv::Surface* back = GetBackSurface();
+  back->SetPixel(0, 0, (30u << 11) | (62u << 5) | 30u);
+  back->SetPixel(1, 0, (3u << 11) | (6u << 5) | 3u);
+  zvDraw::DrawObjectAdditive(0, 0, slot, 0, 0, 2, 1);
+  EXPECT_EQ(back->GetPixel(0, 0), (31u << 11) | (31u << 6) | 31u);
+  EXPECT_EQ(back->GetPixel(1, 0), (4u << 11) | (4u << 6) | 4u);
+}
+
+TEST_F(AdditiveBlitTest, ClipsToTheViewAndNeverLeavesAPicture) {
+  host.UseEmbeddedResources(false);
+  OpenScreen();
+  const int slot = Picture(std::vector<std::uint32_t>(16, 0x101010), 4, 4);
+  zvDraw::SetViewRect(10, 10, 12, 12);
+  EXPECT_EQ(zvDraw::DrawObjectAdditive(8, 8, slot, 0, 0, 4, 4), 1);
+  int lit = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) lit += GetBackSurface()->GetRgb(x, y) != 0;
+  EXPECT_EQ(lit, 4);
+  zvDraw::SetViewRect(0, 0, 360, 600);
+  EXPECT_EQ(zvDraw::DrawObjectAdditive(0, 0, slot, 0, 0, 5, 4), 1);        // wider than the picture
+  EXPECT_EQ(zvDraw::DrawObjectAdditive(0, 0, slot, -1, 0, 4, 4), 1);       // left of it
+  EXPECT_EQ(zvDraw::DrawObjectAdditive(0, 0, 500, 0, 0, 4, 4), 0);         // no such slot
+  EXPECT_EQ(zvDraw::DrawObjectAdditive(-500, 2550, slot, 0, 0, 4, 4), 1);  // parked: nothing
+  lit = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) lit += GetBackSurface()->GetRgb(x, y) != 0;
+  EXPECT_EQ(lit, 4);
+}
+
+}  // namespace
