@@ -55,10 +55,10 @@ void ForSelectedCopies(SoundSlot& s, int selector, Action action) {
   }
 }
 
-void RestartCopy(SoundSlot& s, int copy) {
+void RestartCopy(SoundSlot& s, int copy, bool loop = false) {
   Mixer& mixer = *SoundMixer();
   mixer.Stop(s.buffers[copy]);
-  mixer.Play(s.buffers[copy]);  // from its first sample
+  mixer.Play(s.buffers[copy], loop);  // from its first sample
 }
 
 std::optional<WaveData> ReadResourceWave(const char* name) {
@@ -162,10 +162,11 @@ void zvSound::Play(int slot, int selector) {
   if (!s) return;
   if (selector >= s->copyCount) return;  // a copy the slot does not have
   if (selector >= 0) {
-    // Never made active by this game; a streaming copy would be refilled and loop.
-    if (s->stream.active) ResetStream(slot);
+    // A streaming slot (this game never makes one) is refilled and then loops.
+    const bool streaming = s->stream.active != 0;
+    if (streaming) ResetStream(slot);
     SoundLock lock;
-    RestartCopy(*s, selector);
+    RestartCopy(*s, selector, streaming);
     return;
   }
   if (s->effectState >= 0 && selector == -2) {

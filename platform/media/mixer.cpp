@@ -59,10 +59,11 @@ const Mixer::Voice* Mixer::Find(int voice) const {
   return &voices_[voice];
 }
 
-void Mixer::Play(int voice) {
+void Mixer::Play(int voice, bool loop) {
   if (Voice* v = Find(voice)) {
     v->position = 0;
     v->playing = true;
+    v->looping = loop;
   }
 }
 
@@ -124,10 +125,14 @@ float Mixer::Sample(const Voice& v, std::int64_t frame, int channel) const {
 
 void Mixer::MixVoice(Voice& v, int frames) {
   for (int i = 0; i < frames; ++i) {
-    const std::int64_t frame = static_cast<std::int64_t>(v.position >> 32);
+    std::int64_t frame = static_cast<std::int64_t>(v.position >> 32);
     if (frame >= v.frameCount) {
-      v.playing = false;
-      return;
+      if (!v.looping) {
+        v.playing = false;
+        return;
+      }
+      v.position %= static_cast<std::uint64_t>(v.frameCount) << 32;
+      frame = static_cast<std::int64_t>(v.position >> 32);
     }
     // Linear interpolation between this frame and the next (the last frame holds).
     const float t = static_cast<float>(v.position & 0xFFFFFFFFu) / 4294967296.0f;

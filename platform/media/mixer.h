@@ -36,7 +36,8 @@ class Mixer {
   int CreateVoice(const WaveFormat& format, std::span<const std::uint8_t> samples);
   void ReleaseVoice(int voice);
 
-  void Play(int voice);  // from the first sample, once
+  // From the first sample, once; or over and over with `loop`.
+  void Play(int voice, bool loop = false);
   void Stop(int voice);
   bool IsPlaying(int voice) const;
   void SetVolume(int voice, int hundredthsOfDecibel);  // clamped to -10000..0
@@ -56,6 +57,7 @@ class Mixer {
   struct Voice {
     bool exists = false;
     bool playing = false;
+    bool looping = false;
     std::vector<std::uint8_t> bytes;
     int channels = 1;
     int bytesPerSample = 2;

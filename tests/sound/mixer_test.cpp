@@ -54,6 +54,16 @@ TEST(Mixer, PlayingAgainRestartsFromTheFirstSample) {
   EXPECT_EQ(Left(Render(mixer, 2)), (std::vector<std::int16_t>{0, 0}));
 }
 
+TEST(Mixer, LoopingVoiceStartsOverAtItsEnd) {
+  Mixer mixer(kRate);
+  const int v = mixer.CreateVoice(Format(1, 16), Samples16({10, 20, 30}));
+  mixer.Play(v, true);
+  EXPECT_EQ(Left(Render(mixer, 8)), (std::vector<std::int16_t>{10, 20, 30, 10, 20, 30, 10, 20}));
+  // Played again without the loop, it ends.
+  mixer.Play(v);
+  EXPECT_EQ(Left(Render(mixer, 4)), (std::vector<std::int16_t>{10, 20, 30, 0}));
+}
+
 TEST(Mixer, FrequencyResamplesWithInterpolation) {
   Mixer mixer(kRate);
   const int v = mixer.CreateVoice(Format(1, 16), Samples16({1000, -2000, 3000, 4000}));

@@ -322,6 +322,17 @@ TEST_F(EffectsTest, StreamRefillsTheFirstCopyFromItsFile) {
   stream.byteCount = 1000;
   EXPECT_EQ(zvSound::ResetStream(slot), 1);
 
+  // An active stream is refilled when its copy is played, and the copy then loops.
+  stream.active = 1;
+  stream.offset = 4;
+  stream.byteCount = 12;
+  zvSound::Play(slot, 0);
+  const std::vector<std::int16_t> looped = Left(host.PullAudio(26));
+  EXPECT_EQ(looped[0], -100);
+  EXPECT_EQ(looped[12], -100) << "six samples heard on twelve frames, then again";
+  EXPECT_EQ(looped[24], -100);
+  stream.active = 0;
+
   host.ClearErrorBoxes();
   stream.offset = -5;
   EXPECT_EQ(zvSound::ResetStream(slot), 0);
