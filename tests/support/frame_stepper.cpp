@@ -5,13 +5,17 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "game/backgrounds.h"
 #include "game/beam_anchors.h"
 #include "game/coins.h"
+#include "game/ending.h"
 #include "game/game_state.h"
 #include "game/load_assets.h"
 #include "game/player_weapons.h"
 #include "game/popcorn_enemies.h"
 #include "game/power_item.h"
+#include "game/ship.h"
+#include "game/ship_explosion.h"
 #include "game/sparks.h"
 #include "game/stage_pickups.h"
 #include "platform/build_config.h"
@@ -62,6 +66,15 @@ void ClearGameGlobals() {
     for (auto& row : *array) std::fill(std::begin(row), std::end(row), Spark{});
   std::fill(std::begin(BeamAnchors), std::end(BeamAnchors), BeamAnchor{});
   BeamCounter = 0;
+
+  std::fill(std::begin(PlayerFragments), std::end(PlayerFragments), ExplosionFragment{});
+  std::fill(std::begin(GameKeyStates), std::end(GameKeyStates), 0);
+  for (BackgroundTile* strip : {Stage1Strip, Stage2Strip, Stage3Strip, OverlayStrip})
+    std::fill(strip, strip + kStripTileCount, BackgroundTile{});
+  Stage1Backdrop = {};
+  std::fill(std::begin(Stars), std::end(Stars), Star{});
+  for (EndingDebris* pool : {EndingDebrisLeft, EndingDebrisRight})
+    std::fill(pool, pool + kEndingDebrisCount, EndingDebris{});
 }
 
 void Dispatch(const zv::Message& m) {
