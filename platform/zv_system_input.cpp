@@ -33,7 +33,10 @@ void zvSystem::PollKey(int virtualKey, int* state) {
 }
 
 int zvSystem::Init() {
-  for (int i = 1; i <= kWaitCount; ++i) WaitDeadlines[i] = kUnsetDeadline;
+  for (int i = 1; i <= kWaitCount; ++i) {
+    WaitDeadlines[i] = kUnsetDeadline;
+    WaitSet[i] = false;
+  }
   ClearKeyInput();
   SetSysKeyMode(0);
   if (FullScreen) ClipCursorToScreen();

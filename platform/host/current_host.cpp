@@ -12,6 +12,8 @@ Host& CurrentHost() {
   return *gHost;
 }
 
-void SetCurrentHost(Host* host) { gHost = host; }
+void SetCurrentHost(Host* host) {
+  gHost = host;
+}
 
 }  // namespace zv

@@ -35,13 +35,17 @@ void ScriptHost::SleepMilliseconds(std::uint32_t ms) {
   Advance(ms);
 }
 
-void ScriptHost::WaitVerticalBlank() {
+void ScriptHost::AdvanceToNextTick() {
   // To the next tick of the timer, never the one we stand on, so presents never come faster
   // than the tick rate. Ticks fall on whole microseconds rounded up: 16667, 33334, 50000 ...
   const std::uint64_t rate = static_cast<std::uint64_t>(tickRate_);
   const std::uint64_t next = clockUs_ * rate / 1000000 + 1;
   const std::uint64_t at = (next * 1000000 + rate - 1) / rate;
   AdvanceMicros(at - clockUs_);
+}
+
+void ScriptHost::WaitVerticalBlank() {
+  AdvanceToNextTick();
   ++vblankWaits_;
 }
 
@@ -133,8 +137,7 @@ void ScriptHost::WaitMessage() {
     }
     if (ahead == 0) return;
   }
-  WaitVerticalBlank();
-  --vblankWaits_;  // an idle wait, not a vertical blank the program asked for
+  AdvanceToNextTick();
 }
 
 bool ScriptHost::IsKeyDown(int virtualKey) {

@@ -143,6 +143,7 @@ class ScriptHost : public Host {
     Message message;
   };
   void AdvanceMicros(std::uint64_t us);
+  void AdvanceToNextTick();
   void Take(const Message& m, Message& out);
 
   std::uint64_t clockUs_ = 0;

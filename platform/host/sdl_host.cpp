@@ -307,8 +307,15 @@ void SdlHost::WaitForTimerTick() {
   // Ticks follow each other a sixtieth of a second apart; after a stall the count starts anew
   // rather than running fast to catch up.
   if (nextTickCounter_ == 0 || now > nextTickCounter_ + period) nextTickCounter_ = now + period;
-  while (now < nextTickCounter_) {
-    const double remainingMs = 1000.0 * (nextTickCounter_ - now) / freq;
+  WaitUntil(nextTickCounter_);
+  nextTickCounter_ += period;
+}
+
+void SdlHost::WaitUntil(std::uint64_t counter) {
+  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  while (now < counter) {
+    const double remainingMs = 1000.0 * (counter - now) / freq;
     if (remainingMs > 2.0)
       SDL_Delay(static_cast<Uint32>(remainingMs - 1.0));
     else if (remainingMs > 0.3)
@@ -317,7 +324,6 @@ void SdlHost::WaitForTimerTick() {
       std::this_thread::yield();
     now = SDL_GetPerformanceCounter();
   }
-  nextTickCounter_ += period;
 }
 
 void SdlHost::WaitVerticalBlank() {
@@ -338,6 +344,15 @@ void SdlHost::ShowPicture() {
   SDL_RenderClear(renderer_);
   if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  if (rendererVSync_) {
+    // A hidden or minimised window may present without waiting for any blank; the timer then
+    // keeps the game at 60 frames a second. A real blank is never much shorter than a tick.
+    const std::uint64_t freq = SDL_GetPerformanceFrequency();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastShowCounter_ != 0 && now - lastShowCounter_ < freq / kTicksPerSecond * 9 / 10)
+      WaitUntil(lastShowCounter_ + freq / kTicksPerSecond);
+    lastShowCounter_ = SDL_GetPerformanceCounter();
+  }
 }
 
 void SdlHost::PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) {

@@ -70,6 +70,7 @@ class SdlHost : public Host {
   void MeasureVSync();
   void ShowPicture();
   void WaitForTimerTick();
+  void WaitUntil(std::uint64_t performanceCounter);
   void AcceptInstanceRequests();
   bool Translate(const void* sdlEvent, Message& out);
 
@@ -84,6 +85,7 @@ class SdlHost : public Host {
   // without a present after it (a paused frame) is paid by the next wait.
   bool blankOwed_ = false;
   std::uint64_t nextTickCounter_ = 0;
+  std::uint64_t lastShowCounter_ = 0;
   std::deque<Message> pending_;
   std::set<int> keysDown_;
   int instanceSocket_ = -1;

@@ -94,6 +94,14 @@ TEST_F(SystemTest, AWaitNeverSetIsNeverOver) {
   }
 }
 
+TEST_F(SystemTest, SettingUpTheScreenAgainForgetsEveryWait) {
+  OpenScreen();
+  ASSERT_EQ(zvSystem::SetWait(3, 10), 1);
+  OpenScreen();
+  host.SetMilliseconds(1000000000u);
+  EXPECT_EQ(zvSystem::IsWaitOver(3), 0);
+}
+
 TEST_F(SystemTest, AWaitAcrossTheClocksWrapEndsOnTime) {
   OpenScreen();
   host.SetMilliseconds(0xFFFFFF00u);  // 256 ms before the millisecond clock wraps to 0
