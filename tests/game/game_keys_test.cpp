@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
+#include "platform/media/mci.h"
 #include "platform/platform_state.h"
+#include "platform/zv_sound.h"
 #include "platform/zv_system.h"
 #include "support/frame_stepper.h"
 
@@ -38,7 +40,11 @@ TEST_F(GameKeys, TReturnsToTheTitleFromEveryScene) {
     ExplosionStyle = 0;
     Level = 1;
 
+    zvSound::PlayMidi("MIDI/MBGM19.MID", 1);  // the ending's music plays on into the title
+    ClearMciCommandLog();
     OnKeyDown('T');
+    ASSERT_FALSE(MciCommandLog().empty());
+    EXPECT_EQ(MciCommandLog().front(), "stop midi");
     EXPECT_EQ(SceneNumber, 1);
     EXPECT_EQ(PrevScene, 0);
     EXPECT_EQ(LastKey, 'T');  // kept until the key is released
@@ -81,9 +87,13 @@ TEST_F(GameKeys, EveryKeyBecomesTheLastKey) {
 TEST_F(GameKeys, EscShutsDownAndEndsTheProgram) {
   StartNewGameAt(3);
   StepFrame(kSixteenth);
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  ClearMciCommandLog();
   PressKey(0x1B);
   StepFrame(kSixteenth);
   EXPECT_TRUE(program_.QuitTaken());
+  ASSERT_FALSE(MciCommandLog().empty());
+  EXPECT_EQ(MciCommandLog().front(), "stop midi");
   EXPECT_EQ(ShutdownDone, 1);
   EXPECT_EQ(zvSystem::IsWaitOver(1), 0);  // wait 1 set to a second from now
 }

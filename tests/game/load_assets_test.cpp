@@ -49,6 +49,9 @@ TEST(LoadAssets, EveryPictureTakesTheSlotOfItsPlaceInTheTable) {
   EXPECT_EQ(ImgCONTINU1, 241);
   EXPECT_EQ(ImgVAL402, 181);
   EXPECT_EQ(ImgVAL402Spare, 182);
+  EXPECT_GE(SndSHOT, 0);
+  EXPECT_GE(SndBOM, 0);
+  EXPECT_NE(SndSHOT, SndBOM);
 }
 
 TEST(LoadAssets, AMissingPictureKeepsSlotZeroAndShiftsNothing) {
@@ -67,6 +70,17 @@ TEST(LoadAssets, AMissingPictureKeepsSlotZeroAndShiftsNothing) {
       EXPECT_EQ(*kAssetLoads[i].global, expected[i]) << kAssetLoads[i].path;
     }
   }
+}
+
+TEST(LoadAssets, AMissingSoundKeepsTheFailureValue) {
+  GameProgram program;
+  program.host().UseEmbeddedResources(false);
+  program.AddAllAssets({"SOUND/BOM.WAV"});
+  program.LoadAssets();
+  EXPECT_EQ(SndBOM, -1);
+  EXPECT_GE(SndSHOT, 0);
+  EXPECT_EQ(ImgKiti01, 228);
+  EXPECT_EQ(ImgCONTINU1, 241);
 }
 
 TEST(LoadAssets, SetsUpTheFieldTheHighScoreAndTheTitle) {

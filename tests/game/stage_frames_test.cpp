@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/player_weapons.h"
 #include "game/stage_layouts.h"
+#include "platform/media/mci.h"
 #include "platform/platform_state.h"
 #include "platform/zv_system.h"
 #include "support/frame_stepper.h"
@@ -91,6 +92,25 @@ TEST_F(StageFrames, AFreshStageOneNeverStartsPaused) {
   EXPECT_EQ(CountdownMode, 0);
   EXPECT_EQ(StageFrameCount, 1);
   EXPECT_EQ(Presents(), 1);
+}
+
+int CountCommands(const std::string& part) {
+  int n = 0;
+  for (const std::string& c : MciCommandLog()) n += c.find(part) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// The stage music starts on stage 1's first frame after a run reset and loops on through
+// stages 2 and 3, which start none.
+TEST_F(StageFrames, OnlyAFreshStageOneStartsTheMusic) {
+  for (const StageCase& stage : kStages) {
+    SCOPED_TRACE(stage.name);
+    StartNewGameAt(stage.scene);
+    ClearMciCommandLog();
+    StepFrames(30, kSixteenth);
+    EXPECT_EQ(CountCommands("MIDI/MBGM15.MID"), stage.scene == 2 ? 1 : 0);
+    EXPECT_EQ(CountCommands("play midi"), stage.scene == 2 ? 1 : 0);
+  }
 }
 
 TEST_F(StageFrames, ContinuePromptThenYContinuesWithAFreshScore) {

@@ -105,6 +105,9 @@ GameProgram::GameProgram() {
 }
 
 GameProgram::~GameProgram() {
+  // The program's own end: sounds, surfaces and the music go while their host still exists,
+  // so the next program in the same process starts clean.
+  zvSystem::Shutdown();
   zv::SetCurrentHost(nullptr);
   gProgram = nullptr;
 }
