@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "game/game_state.h"
 #include "game/ranking.h"
+#include "platform/media/mci.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
 #include "platform/zv_draw.h"
+#include "platform/zv_sound.h"
 #include "support/frame_stepper.h"
 
 namespace {
@@ -164,6 +167,20 @@ TEST_F(Ending, FlightDemoLetsTheShipFlyUntilClock300) {
   program_.host().SetKeyDown(VK_RIGHT, true);
   StepFrames(3, kEighth);
   EXPECT_EQ(PlayerX, FieldLeft + 0.0f);
+}
+
+TEST_F(Ending, ItsTuneStartsOnTheFirstFrameOnly) {
+  ClearMciCommandLog();
+  auto opens = [] {
+    return std::count_if(MciCommandLog().begin(), MciCommandLog().end(), [](const std::string& c) {
+      return c.rfind("open ", 0) == 0 && c.find("MIDI/MBGM19.MID") != std::string::npos;
+    });
+  };
+  StepFrame(kEighth);
+  EXPECT_EQ(opens(), 1);
+  EXPECT_EQ(MidiLoop, 1);
+  StepFrames(20, kEighth);
+  EXPECT_EQ(opens(), 1);
 }
 
 }  // namespace
