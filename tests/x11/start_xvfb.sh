@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Starts a virtual X server on a free display and prints "<display> <pid>" (e.g. ":3 12345").
 # The server keeps running in the background; whoever started it stops it with kill <pid>.
+# Given a process id, the server is also stopped once that process has ended (so a test that
+# crashes leaves no server behind).
 set -euo pipefail
+owner=${1:-}
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 trap 'rm -f "$fifo"' EXIT
 # -displayfd makes the server pick a free display itself and write its number when ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$fifo" \
-  >/dev/null 2>&1 </dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$fifo" >/dev/null 2>&1 </dev/null &
 pid=$!
 if ! read -r -t 10 display <"$fifo"; then
   kill "$pid" 2>/dev/null || true
   echo "Xvfb did not start" >&2
   exit 1
+fi
+if [ -n "$owner" ]; then
+  (while kill -0 "$owner" 2>/dev/null && kill -0 "$pid" 2>/dev/null; do sleep 1; done
+   kill "$pid" 2>/dev/null || true) >/dev/null 2>&1 </dev/null &
 fi
 echo ":$display $pid"

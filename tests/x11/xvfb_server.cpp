@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,8 @@ std::string ReadCommand(const std::string& command) {
 const std::string& StartXvfb() {
   if (!gDisplay.empty()) return gDisplay;
   const auto script = std::filesystem::path(__FILE__).parent_path() / "start_xvfb.sh";
-  const std::string line = ReadCommand("'" + script.string() + "'");
+  const std::string line =
+      ReadCommand("'" + script.string() + "' " + std::to_string(static_cast<long>(getpid())));
   char display[64] = {};
   long pid = 0;
   if (std::sscanf(line.c_str(), "%63s %ld", display, &pid) == 2) {
