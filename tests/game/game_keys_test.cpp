@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "platform/media/mci.h"
 #include "platform/platform_state.h"
+#include "platform/win_messages.h"
 #include "platform/zv_sound.h"
 #include "platform/zv_system.h"
 #include "support/frame_stepper.h"
@@ -75,6 +76,40 @@ TEST_F(GameKeys, SToggleAnywhereButNotWhileThePromptIsUp) {
   Paused = 1;
   OnKeyDown('S');
   EXPECT_EQ(Paused, 1);
+}
+
+TEST_F(GameKeys, SOnTheTitleDoesNotCarryIntoTheNewGame) {
+  StepFrames(2, kSixteenth);
+  TapKey('S');
+  StepFrame(kSixteenth);
+  EXPECT_EQ(Paused, 1);
+  const int presents = program_.host().PresentCount();
+  StepFrame(kSixteenth);
+  EXPECT_EQ(program_.host().PresentCount(), presents + 1);  // the title does not read it
+
+  TapKey(VK_RETURN);
+  StepFrame(kSixteenth);
+  ASSERT_EQ(SceneNumber, 2);
+  EXPECT_EQ(Paused, 0);
+  StepFrame(kSixteenth);
+  EXPECT_EQ(StageClock, 20 * kSixteenth);
+}
+
+TEST_F(GameKeys, TOnTheTitleStaysThereAndClearsItsChoices) {
+  StepFrames(2, kSixteenth);
+  TapKey('O');
+  StepFrame(kSixteenth);
+  TapKey('M');
+  StepFrame(kSixteenth);
+  ASSERT_EQ(Invincible, 1);
+  ASSERT_EQ(MouseSteering, 1);
+  TapKey('T');
+  StepFrames(2, kSixteenth);
+  EXPECT_EQ(SceneNumber, 1);
+  EXPECT_EQ(Invincible, 0);
+  EXPECT_EQ(MouseSteering, 0);
+  EXPECT_EQ(KeySteering, 1);
+  EXPECT_EQ(ShipType, 0);
 }
 
 TEST_F(GameKeys, EveryKeyBecomesTheLastKey) {
