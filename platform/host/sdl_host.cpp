@@ -314,12 +314,12 @@ void SdlHost::WaitForTimerTick() {
 void SdlHost::WaitUntil(std::uint64_t counter) {
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
   std::uint64_t now = SDL_GetPerformanceCounter();
+  // Sleep to within a fifth of a millisecond of the moment (the system's sleeps are that
+  // precise), then give the processor away until it comes, so the wait costs next to nothing.
   while (now < counter) {
-    const double remainingMs = 1000.0 * (counter - now) / freq;
-    if (remainingMs > 2.0)
-      SDL_Delay(static_cast<Uint32>(remainingMs - 1.0));
-    else if (remainingMs > 0.3)
-      SDL_Delay(0);
+    const auto remainingUs = static_cast<std::int64_t>(1000000.0 * (counter - now) / freq);
+    if (remainingUs > 300)
+      std::this_thread::sleep_for(std::chrono::microseconds(remainingUs - 200));
     else
       std::this_thread::yield();
     now = SDL_GetPerformanceCounter();
