@@ -108,7 +108,8 @@ void zvSystem::SetActive(int flag) {
   AppActive = flag;
 }
 
-// There is no input-method editor to switch: key presses reach the game as plain keys.
+// The host never composes text (SdlHost turns its text input off with the window), so key
+// presses always reach the game as plain keys.
 void zvSystem::EnableIME(int) {}
 
 // This configuration never clips the cursor (ClipCursorMode is 0), so the clip is bookkeeping

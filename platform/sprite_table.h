@@ -27,7 +27,6 @@ extern zv::PixelFormatInfo PixelInfo;
 
 // Internal to the drawing code.
 bool IsValidSlot(int slot);
-zv::PixelFormat DisplayFormat();
 // Marks every surface lost when the host reports that the display dropped them; true when a
 // blit must not touch them before they are restored.
 void SyncSurfaceLoss();

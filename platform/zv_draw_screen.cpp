@@ -119,9 +119,6 @@ bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
 bool IsValidSlot(int slot) {
   return slot >= 0 && slot < kSpriteSlotCount;
 }
-zv::PixelFormat DisplayFormat() {
-  return gDisplayFormat;
-}
 
 zv::Surface* GetBackSurface() {
   return BackSurface.get();

@@ -137,6 +137,8 @@ bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHei
     return false;
   }
   SDL_RenderSetLogicalSize(renderer_, clientWidth, clientHeight);
+  // The game reads keys, never text: no input method may hold key presses back to compose.
+  SDL_StopTextInput();
   MeasureVSync();
   // The window procedure learns where the client area is, as a new window tells it.
   int x = 0, y = 0;
