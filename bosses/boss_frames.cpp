@@ -4,6 +4,7 @@
 #include <span>
 
 #include "bosses/boss_records.h"
+#include "bosses/defeat.h"
 #include "bosses/not_yet_built.h"
 #include "game/load_assets.h"
 #include "platform/crt_math.h"

@@ -1,10 +1,6 @@
 // Do-nothing stand-ins for routines still being written (see not_yet_built.h).
 #include "bosses/not_yet_built.h"
 
-void Stage1BossDefeat() {}
-void Stage2BossDefeat() {}
-void Stage3BossDefeat() {}
-
 void MoveCurvePool(PoolId) {}
 void MoveCurlPool(PoolId) {}
 void MoveLanePool(PoolId) {}

@@ -3,11 +3,6 @@
 // real names. Each does nothing until its family lands; whoever lands it deletes its line
 // here and in not_yet_built.cpp.
 
-// Defeat sequences (run at the end of each boss frame and by the forced clear).
-void Stage1BossDefeat();
-void Stage2BossDefeat();
-void Stage3BossDefeat();
-
 // Movers of the shot families other than the aimed lines; one call moves a whole pool.
 enum class PoolId : int;
 void MoveCurvePool(PoolId pool);

@@ -3,9 +3,12 @@
 
 #include "game/backgrounds.h"
 #include "game/game_state.h"
+#include "game/hits.h"
 #include "game/hud.h"
 #include "game/load_assets.h"
 #include "game/not_yet_built.h"
+#include "game/player_shots.h"
+#include "game/power_beams.h"
 #include "game/ranking.h"
 #include "game/ship.h"
 #include "platform/crt_math.h"

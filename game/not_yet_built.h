@@ -22,36 +22,6 @@ void SpawnSharedAimedLineA(int slot);
 void DrawCoin(int index);
 void MoveCoin(int index);
 
-// Enemy shot pools and sparks.
+// Enemy shot pools.
 void MoveSharedAimedA(int index);
 void MoveSharedAimedLineA(int group);
-void DrawStage1SparksA();
-void MoveStage1SparksA();
-void DrawStage1SparksB();
-void MoveStage1SparksB();
-void DrawStage1SparksC();
-void MoveStage1SparksC();
-void DrawStage2SparksA();
-void MoveStage2SparksA();
-void DrawStage2SparksB();
-void MoveStage2SparksB();
-void DrawStage2SparksC();
-void MoveStage2SparksC();
-void DrawStage3SparksA();
-void MoveStage3SparksA();
-void DrawStage3SparksB();
-void MoveStage3SparksB();
-void DrawStage3SparksC();
-void MoveStage3SparksC();
-
-// Player weapons and beams.
-void DrawBombShots(int);
-void DrawPlayerShots();
-void UpdatePowerBeams();
-void MoveBombShots();
-void UpdatePlayerWeapons();
-void FireMainShots();
-void FireWideShots();
-void FireFanShots();
-void FireMissiles();
-void FireBombRing(int);

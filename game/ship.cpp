@@ -6,6 +6,7 @@
 #include "game/load_assets.h"
 #include "game/not_yet_built.h"
 #include "game/ship_explosion.h"
+#include "game/weapons.h"
 #include "platform/crt_math.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"

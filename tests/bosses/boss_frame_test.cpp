@@ -50,6 +50,9 @@ TEST_F(BossFrameTest, HullPictureFollowsHitPoints) {
   };
   for (const HullCase& c : cases) {
     SCOPED_TRACE(c.hp);
+    // At no hit points the defeat runs after the hull and draws its blasts where the previous
+    // case left them; parked, they show nothing in this frame.
+    ParkBossBlasts();
     zvDraw::ClearScreen();
     c.boss->X = 10.75f;
     c.boss->Y = 0;
