@@ -52,6 +52,9 @@ void Fortress(Canvas& c) {
   // Stage 2: the armoured skin of an enemy fortress, plates, pipes and trenches.
   Dice dice(21);
   const Rgb base = Hex(0x263432);
+  // The joints between plates are dark, not empty.
+  FillFlat(
+      c, Whole(c), [](Vec) { return -1.0f; }, Hex(0x0e1616));
   // Plates in rows of 40 pixels, their joints staggered from row to row.
   for (int row = 0; row < kH / 40; ++row) {
     const float y0 = row * 40.0f;
