@@ -92,3 +92,29 @@ INSTANTIATE_TEST_SUITE_P(Stages, BossFightRun, ::testing::ValuesIn(kFights),
                          });
 
 }  // namespace
+
+namespace {
+
+// A boss still alive when the stage clock reaches 10000 is destroyed there; from then on its
+// defeat runs twice a frame (from the boss frame and from the clear), so its 7 seconds of
+// explosions take 3.5, and stage 2 begins well before the boss window closes at 10100.
+TEST(ForcedClearRun, Stage1EndsInsideItsClearWindow) {
+  zvtest::GameProgram program;
+  program.LoadAssets();
+  zvtest::StartNewGameAt(2);
+  zvtest::StepFrame(zvtest::kSixteenth);
+  StageClock = 9990;
+  Stage1Boss.ScriptTime = 140;
+  int frames = 0;
+  while (SceneNumber == 2 && frames < 200) {
+    zvtest::StepFrame(zvtest::kSixteenth);
+    ++frames;
+  }
+  // Frame 8 brings the clock to 10000; 56 more frames of two defeat steps (1.25 a frame)
+  // carry the defeat clock past 70.
+  EXPECT_EQ(frames, 64);
+  EXPECT_EQ(SceneNumber, 3);
+  EXPECT_EQ(Stage1Boss.Hp, 1020);  // reset for the next run
+}
+
+}  // namespace
