@@ -133,35 +133,37 @@ void Fireball(Canvas& c, Vec centre, float size, float age, std::uint32_t seed, 
   age = Clamp01(age);
   const float grow = 1 - std::pow(1 - age, 2.6f);
   const float radius = size * (0.30f + 0.70f * grow);
-  const float fade = 1 - Smooth(0.55f, 1.0f, age);
-  const float ox = static_cast<float>(seed % 97), oy = static_cast<float>(seed % 89);
-  const Bounds box = Around(centre, radius * 1.3f, radius * 1.3f);
+  const float fade = 1 - Smooth(0.6f, 1.0f, age);
+  const float ox = static_cast<float>(seed % 97) * 1.7f, oy = static_cast<float>(seed % 89) * 1.3f;
+  const float f1 = 2.6f / size, f2 = 5.5f / size;
+  const Bounds box = Around(centre, radius * 1.45f, radius * 1.45f);
   for (int y = std::max(0, box.y0); y < std::min(c.height(), box.y1); ++y)
     for (int x = std::max(0, box.x0); x < std::min(c.width(), box.x1); ++x) {
       const Vec d = Vec{x + 0.5f, y + 0.5f} - centre;
       const float dist = Length(d) / radius;
-      if (dist > 1.35f) continue;
-      const float scale = 4.0f / std::max(size, 1.0f) * 6.0f;
-      const float n = Fbm(d.x * scale / 6 + ox, d.y * scale / 6 + oy, 4, seed);
-      const float billow = Fbm(d.x * scale / 3 + oy, d.y * scale / 3 + ox, 3, seed + 7);
-      const float edge = 1 - dist + (n - 0.5f) * 0.7f;
-      const float cover = Smooth(0.0f, 0.18f, edge);
+      if (dist > 1.42f) continue;
+      const float n = Fbm(d.x * f1 + ox, d.y * f1 + oy, 4, seed);
+      const float edge = 1 - dist + (n - 0.5f) * 0.8f;
+      const float cover = Smooth(0.0f, 0.12f, edge);
       if (cover <= 0) continue;
-      // Heat falls from the centre outwards and with age; the middle burns out first late on.
-      const float hollow = Smooth(0.35f, 0.9f, age) * Smooth(0.5f, 0.0f, dist) * 0.5f;
-      float heat =
-          (1.05f - 0.95f * age) * (0.35f + 0.75f * edge) + (billow - 0.5f) * 0.45f - hollow;
+      // Billows, lit from the upper left: compare the noise with its value towards the light.
+      const float puff = Fbm(d.x * f2 + oy, d.y * f2 + ox, 3, seed + 7);
+      const float toward = Fbm((d.x - 2.0f) * f2 + oy, (d.y - 3.0f) * f2 + ox, 3, seed + 7);
+      const float lit = Clamp01(0.5f + (puff - toward) * 6.0f);
+      // Heat falls from the centre outwards and with age; late on the middle burns out first.
+      const float hollow = Smooth(0.35f, 0.9f, age) * Smooth(0.55f, 0.0f, dist) * 0.45f;
+      float heat = (1.1f - 1.0f * age) * (0.2f + 0.95f * edge) + (puff - 0.5f) * 0.55f - hollow;
       if (age < 0.12f) heat += (0.12f - age) * 6;
       heat = Clamp01(heat);
-      const float smokeMix = Smooth(0.32f, 0.08f, heat);
-      const Rgb fire = FireColour(heat, tint);
-      const Rgb soot = Rgb{0.16f, 0.14f, 0.14f} * (0.7f + 0.6f * billow);
-      const Rgb colour = Mix(fire, soot, smokeMix * smoke);
-      const float alpha = cover * fade * (smokeMix > 0.5f ? 0.85f * smoke + 0.15f : 1.0f);
+      const float smokeMix = Smooth(0.30f, 0.06f, heat) * smoke;
+      const Rgb fire = FireColour(heat, tint) * (0.72f + 0.56f * lit);
+      const Rgb soot = Rgb{0.19f, 0.17f, 0.17f} * (0.55f + 0.9f * lit);
+      const Rgb colour = Mix(fire, soot, smokeMix);
+      const float alpha = cover * fade * (1 - 0.25f * smokeMix);
       c.Over(x, y, colour, alpha);
     }
-  if (age < 0.7f)
-    Glow(c, centre, radius * 1.5f, FireColour(0.7f, tint), 0.45f * (1 - age / 0.7f), 2.0f);
+  if (age < 0.6f)
+    Glow(c, centre, radius * 0.9f, FireColour(0.85f, tint), 0.5f * (1 - age / 0.6f), 2.0f);
 }
 
 void SparkBurst(Canvas& c, Vec centre, float reach, float age, int count, std::uint32_t seed,
@@ -380,7 +382,7 @@ void DamageTier(Canvas& c, int tier, std::uint32_t seed, const Canvas& before) {
       for (int x = std::max(0, b.x0); x < std::min(c.width(), b.x1); ++x) {
         if (!Solid(before, x, y)) continue;
         const Vec p{x + 0.5f, y + 0.5f};
-        const float d = Length(p - at) / r + (Fbm(x * 0.25f, y * 0.25f, 2, s) - 0.5f) * 0.8f;
+        const float d = Length(p - at) / r + (Fbm(x * 0.18f, y * 0.18f, 2, s) - 0.5f) * 0.45f;
         if (d < 1)
           c.Over(x, y, Rgb{0.07f, 0.05f, 0.05f}, 1);
         else if (d < 1.35f)

@@ -6,6 +6,7 @@
 namespace art {
 
 namespace {
+constexpr int kHaloFloor = 56;
 int Channel(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -22,6 +23,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 std::uint32_t GamePixel(const Px& p) {
   int r = Channel(p.r), g = Channel(p.g), b = Channel(p.b);
   const int top = std::max({r, g, b});
+  // The outskirts of a glow: over a dark sky they would glow, but over a bright island a
+  // keyed sprite shows them as a dark ring. Only the bright part of a halo is kept.
+  if (p.a < 0.5f && top < kHaloFloor) return 0;
   if (top < 16) {
     if (p.a < 0.5f) return 0;
     // Keep the hue of a dark solid pixel while bringing its brightest channel to 16.

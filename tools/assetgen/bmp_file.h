@@ -8,8 +8,9 @@
 namespace art {
 
 // The game keys every picture on exact black, so a pixel is either transparent black or
-// has at least one channel of 16 or more. Faint pixels of mostly empty coverage (the tail
-// of a glow) drop out; dark pixels of solid coverage are lifted to the darkest visible grey.
+// has at least one channel of 16 or more. Dim pixels of mostly empty coverage (the tail of
+// a glow, the faint rim of an edge) drop out; dark pixels of solid coverage are lifted to
+// the darkest visible grey.
 std::uint32_t GamePixel(const Px& p);
 
 // Uncompressed bottom-up 24-bit BMP with a 40-byte info header.

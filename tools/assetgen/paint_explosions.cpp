@@ -7,16 +7,6 @@ namespace art {
 
 namespace {
 
-void ShockRing(Canvas& c, Vec o, float r, float width, Rgb colour, float k) {
-  Fill(
-      c, Around(o, r + width, r + width),
-      [&](Vec p) { return std::fabs(SdCircle(p, o, r)) - width / 2; },
-      [&](const Sample& s) {
-        return Mix(colour, Rgb{1, 1, 1}, Clamp01(-s.d / width));
-      },
-      k);
-}
-
 void FlameTongues(Canvas& c, Vec o, float size, float age, std::uint32_t seed) {
   Dice dice(seed);
   for (int i = 0; i < 4; ++i) {
@@ -56,8 +46,6 @@ void PaintEnemyBlastStrip(Canvas& c, int) {
   for (int f = 0; f < 10; ++f) {
     const float t = f / 9.0f;
     const Vec o{80.0f * f + 40, 40};
-    if (f >= 1 && f <= 4)
-      ShockRing(c, o, 10 + 7.0f * f, 3.5f - 0.6f * f, Hex(0xffc070), 0.7f - 0.15f * f);
     Fireball(c, o, 34, t, 200 + f);
     SparkBurst(c, o, 38, 0.15f + 0.75f * t, 12, 230 + f, Hex(0xffe0a0));
     if (f < 2) Glow(c, o, 22, {1, 1, 0.92f}, 1.0f - 0.4f * f, 1.5f);
@@ -103,7 +91,6 @@ void PaintBigBlastStrip(Canvas& c, int) {
   const float ages[4] = {0.05f, 0.3f, 0.55f, 0.8f};
   for (int f = 0; f < 4; ++f) {
     const Vec o{160.0f * f + 80, 80};
-    if (f == 1 || f == 2) ShockRing(c, o, 40.0f + 20 * f, 4, Hex(0xffd090), 0.5f);
     Fireball(c, o, 72, ages[f], 500 + f);
     SparkBurst(c, o, 78, 0.2f + 0.25f * f, 18, 530 + f, Hex(0xffe6a8));
     if (f == 0) {
