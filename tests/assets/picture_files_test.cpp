@@ -207,7 +207,7 @@ TEST(PictureFiles, EnemyFlamesRiseOutOfTheirEngines) {
             if (by >= -3 && by + 1 < body.height && by + 1 >= 0 && At(body, bx, by + 1) != 0)
               ++touching;
           }
-        EXPECT_GE(shown, 120) << k.body << " frame " << f << " flame " << n;
+        EXPECT_GE(shown, 80) << k.body << " frame " << f << " flame " << n;
         EXPECT_GE(touching, 2) << k.body << " frame " << f << " flame " << n;
       }
   }

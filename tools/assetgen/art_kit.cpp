@@ -133,7 +133,9 @@ void Fireball(Canvas& c, Vec centre, float size, float age, std::uint32_t seed, 
   age = Clamp01(age);
   const float grow = 1 - std::pow(1 - age, 2.6f);
   const float radius = size * (0.30f + 0.70f * grow);
-  const float fade = 1 - Smooth(0.6f, 1.0f, age);
+  // A keyed sprite cannot turn translucent, so the cloud fades by breaking up: the edge
+  // threshold rises with age until only scattered puffs are left.
+  const float erode = 0.42f * Smooth(0.45f, 1.0f, age);
   const float ox = static_cast<float>(seed % 97) * 1.7f, oy = static_cast<float>(seed % 89) * 1.3f;
   const float f1 = 2.6f / size, f2 = 5.5f / size;
   const Bounds box = Around(centre, radius * 1.45f, radius * 1.45f);
@@ -144,7 +146,7 @@ void Fireball(Canvas& c, Vec centre, float size, float age, std::uint32_t seed, 
       if (dist > 1.42f) continue;
       const float n = Fbm(d.x * f1 + ox, d.y * f1 + oy, 4, seed);
       const float edge = 1 - dist + (n - 0.5f) * 0.8f;
-      const float cover = Smooth(0.0f, 0.12f, edge);
+      const float cover = Smooth(erode, erode + 0.12f, edge);
       if (cover <= 0) continue;
       // Billows, lit from the upper left: compare the noise with its value towards the light.
       const float puff = Fbm(d.x * f2 + oy, d.y * f2 + ox, 3, seed + 7);
@@ -159,7 +161,7 @@ void Fireball(Canvas& c, Vec centre, float size, float age, std::uint32_t seed, 
       const Rgb fire = FireColour(heat, tint) * (0.72f + 0.56f * lit);
       const Rgb soot = Rgb{0.19f, 0.17f, 0.17f} * (0.55f + 0.9f * lit);
       const Rgb colour = Mix(fire, soot, smokeMix);
-      const float alpha = cover * fade * (1 - 0.25f * smokeMix);
+      const float alpha = cover;
       c.Over(x, y, colour, alpha);
     }
   if (age < 0.6f)

@@ -40,17 +40,19 @@ void PaintCoinBurst(Canvas& c, int) {
     const float t = f / 9.0f;
     const Vec o{80.0f * f + 40, 40};
     const float r = 8 + 28 * (1 - (1 - t) * (1 - t));
-    const float w = 4.5f * (1 - t) + 0.8f;
+    const float w = 4.5f * (1 - t) + 1.3f;
     const float k = 1 - t * 0.85f;
     Fill(
         c, Around(o, r + w, r + w), [&](Vec p) { return std::fabs(SdCircle(p, o, r)) - w / 2; },
-        [&](const Sample& s) { return Mix(Hex(0xfff4c0), Hex(0xf0a020), Clamp01(-s.d / w)); }, k);
+        [&](const Sample& s) {
+          return Mix(Hex(0xfff4c0), Hex(0xf0a020), Clamp01(-s.d / w)) * (1 - 0.45f * t);
+        });
     Glow(c, o, r + 8, Hex(0xffc040), 0.35f * k, 2);
     if (f < 4) Glow(c, o, 14 - 3 * f, Hex(0xfffff0), 0.9f - 0.2f * f, 1.5f);
     for (int i = 0; i < 8; ++i) {
       const float a = Rad(22.5f + 45 * i);
       const Vec p = o + Dir(a) * (r * 0.9f + 6 * t);
-      Sparkle(c, p, 5 + 3 * (1 - t), 4, Rad(15 * f), Hex(0xfff0a0), k);
+      Sparkle(c, p, 5 + 3 * (1 - t), 4, Rad(15 * f), Hex(0xfff0a0), std::max(0.6f, k));
     }
     if (f >= 2 && f <= 6) Sparkle(c, o, 12, 4, Rad(45), {1, 1, 1}, 0.7f);
   }
