@@ -177,7 +177,7 @@ TEST(Resets, EachEventKeepsWhatItShould) {
     void (*run)();
     int score, lives;
     float x, y;
-    int level, powerUp;
+    int level, powerUp, autoFire;
   };
   const Case cases[] = {
       {"new game or T",
@@ -186,20 +186,20 @@ TEST(Resets, EachEventKeepsWhatItShould) {
          ResetRunState();
          ResetObjectPools();
        },
-       0, 999, 150, 520, 0, 0},
+       0, 999, 150, 520, 0, 0, 0},
       {"stage change",
        [] {
          ResetRunState();
          ResetObjectPools();
        },
-       123456, 40, 33, 300, 1, 1},
+       123456, 40, 33, 300, 1, 1, 1},
       {"end of the ending",
        [] {
          ResetRunState();
          ResetObjectPools();
          ResetGameState();
        },
-       0, 999, 150, 520, 0, 0},
+       0, 999, 150, 520, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
@@ -214,7 +214,7 @@ TEST(Resets, EachEventKeepsWhatItShould) {
     EXPECT_EQ(Level, c.level);
     EXPECT_EQ(PowerUp, c.powerUp);
     EXPECT_EQ(PowerLevel, c.powerUp);
-    EXPECT_EQ(AutoFire, c.powerUp == 0 ? 0 : 1);
+    EXPECT_EQ(AutoFire, c.autoFire);
   }
 }
 
