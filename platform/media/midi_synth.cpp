@@ -14,8 +14,9 @@ constexpr const char* kSoundfontPaths[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
-// Loud enough to sit over the effects without clipping when a tune plays many notes at once.
-constexpr double kSynthGain = 0.3;
+// Loud enough to be heard under a stream of shots, while the busiest bars of a tune stay clear
+// of clipping.
+constexpr double kSynthGain = 0.5;
 
 class FluidMidiSynth : public MidiOutput {
  public:

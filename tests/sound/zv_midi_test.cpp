@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "platform/media/mci.h"
+#include "platform/media/midi_file.h"
 #include "platform/media/midi_synth.h"
 #include "platform/message_queue.h"
 #include "platform/win_main.h"
@@ -172,6 +177,44 @@ TEST_F(MusicTest, MusicIsHeardUnderTheEffects) {
   for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_GT(peak, 300);
   EXPECT_LT(peak, 32767) << "no clipping";
+}
+
+// The stage tune the build generates, played as the program plays it: the notice comes in the
+// audio block that reaches its last tick, and the tune starts over from there.
+TEST_F(MusicTest, TheGeneratedStageTuneLoopsAtItsLastTick) {
+  if (FindGeneralMidiSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const std::string buildFolder =
+      std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+  ASSERT_TRUE(std::filesystem::exists(buildFolder + "MIDI/MBGM15.MID")) << "the build generates it";
+  host.SetExeFolder(buildFolder);
+  OpenScreen();
+  std::ifstream file(buildFolder + "MIDI/MBGM15.MID", std::ios::binary);
+  const std::optional<MidiSong> song =
+      ParseMidiFile(Bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+  ASSERT_TRUE(song);
+  const std::int64_t end = ScheduleMidiSong(*song, 44100).endFrame;
+  ASSERT_GT(end, 44100 * 30);
+
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  constexpr int kBlock = 1024;  // the program's audio device asks for blocks of this size
+  std::int64_t pulled = 0, noticeAfter = -1;
+  double lastSecond = 0, restarted = 0;
+  while (noticeAfter < 0 && pulled < end + 10 * kBlock) {
+    const std::vector<std::int16_t> out = host.PullAudio(kBlock);
+    pulled += kBlock;
+    if (pulled > end - 44100 && pulled <= end) {
+      for (std::int16_t s : out) lastSecond += std::abs(s);
+    }
+    if (DispatchNotices() > 0) noticeAfter = pulled;
+  }
+  EXPECT_EQ(noticeAfter, (end + kBlock - 1) / kBlock * kBlock);
+  EXPECT_EQ(Status(), "playing");
+  // Half a second after the restart the old tune's reverb has died down (to well under 100);
+  // what is heard then is the tune again.
+  host.PullAudio(22050);
+  for (std::int16_t s : host.PullAudio(22050)) restarted += std::abs(s);
+  EXPECT_GT(lastSecond / (2 * 44100), 300.0) << "the tune plays up to its end";
+  EXPECT_GT(restarted / (2 * 22050), 500.0);
 }
 
 TEST_F(MusicTest, WithoutASoundDeviceTheCommandsStillGoOut) {
