@@ -190,6 +190,68 @@ void Plate(Canvas& c, const Polygon& poly, Rgb base, float bevel, std::uint32_t 
       c, BoundsOf(poly), [&](Vec p) { return poly.Distance(p); }, base, bevel, seed);
 }
 
+void RaisedPlate(Canvas& c, const Polygon& poly, Rgb base, float height, float bevel,
+                 std::uint32_t seed) {
+  CastShadow(
+      c, BoundsOf(poly), [&](Vec p) { return poly.Distance(p); }, Vec{0.55f, 0.85f} * height,
+      1.5f + height * 0.5f, 0.55f);
+  Plate(c, poly, base, bevel, seed);
+}
+
+void InsetLine(Canvas& c, const Polygon& poly, float inset, float depth) {
+  const Bounds b = BoundsOf(poly);
+  for (int y = std::max(0, b.y0); y < std::min(c.height(), b.y1); ++y)
+    for (int x = std::max(0, b.x0); x < std::min(c.width(), b.x1); ++x) {
+      if (!Solid(c, x, y)) continue;
+      const float d = poly.Distance({x + 0.5f, y + 0.5f}) + inset;
+      const float groove = Clamp01(1.1f - std::fabs(d));
+      const float lit = Clamp01(1.1f - std::fabs(d + 1.2f));
+      if (groove > 0)
+        c.Darken(x, y, 1 - depth * groove);
+      else if (lit > 0)
+        c.Darken(x, y, 1 + 0.2f * lit);
+    }
+}
+
+void Machinery(Canvas& c, Vec centre, float w, float h, std::uint32_t seed, Rgb base) {
+  // A recessed bay, then rows of boxes and pipes standing in it.
+  FillFlat(
+      c, Around(centre, w / 2, h / 2), [&](Vec p) { return SdBox(p, centre, w / 2, h / 2, 1.5f); },
+      base * 0.45f);
+  Dice dice(seed);
+  const int rows = std::max(1, static_cast<int>(h / 9));
+  for (int r = 0; r < rows; ++r) {
+    const float y0 = centre.y - h / 2 + (r + 0.5f) * h / rows;
+    float x = centre.x - w / 2 + 2;
+    while (x < centre.x + w / 2 - 4) {
+      const float bw = std::min(dice.Uniform(4, 12), centre.x + w / 2 - 2 - x);
+      const float bh = h / rows * dice.Uniform(0.5f, 0.8f);
+      const Vec at{x + bw / 2, y0};
+      const Rgb tone = base * dice.Uniform(0.75f, 1.2f);
+      CastShadow(
+          c, Around(at, bw / 2, bh / 2),
+          [&](Vec p) { return SdBox(p, at, bw / 2 - 0.5f, bh / 2, 1); }, {1.2f, 1.6f}, 1.5f, 0.5f);
+      Fill(
+          c, Around(at, bw / 2, bh / 2),
+          [&](Vec p) { return SdBox(p, at, bw / 2 - 0.5f, bh / 2, 1); },
+          [&](const Sample& s) { return Bevel(tone, s, 1.5f, 0.8f); });
+      x += bw + dice.Uniform(1, 3);
+    }
+  }
+}
+
+void HazardStripe(Canvas& c, Vec a, Vec b, float width, Rgb colour) {
+  const Vec dir = Normalized(b - a);
+  Fill(
+      c, Around((a + b) * 0.5f, Length(b - a) / 2 + width, Length(b - a) / 2 + width),
+      [&](Vec p) { return SdSegment(p, a, b, width / 2); },
+      [&](const Sample& s) {
+        const float along = Dot(s.p - a, dir) + Dot(s.p - a, Vec{-dir.y, dir.x});
+        const bool band = std::fmod(std::fabs(along), 8.0f) < 4.0f;
+        return band ? colour : Rgb{0.12f, 0.11f, 0.10f};
+      });
+}
+
 void Seam(Canvas& c, Vec a, Vec b, float width, float depth) {
   const Bounds box{static_cast<int>(std::min(a.x, b.x) - width - 2),
                    static_cast<int>(std::min(a.y, b.y) - width - 2),
@@ -421,10 +483,13 @@ void DamageTier(Canvas& c, int tier, std::uint32_t seed, const Canvas& before) {
             Length(Vec{x + 0.5f, y + 0.5f} - at) / r + (Fbm(x * 0.12f, y * 0.12f, 3, s) - 0.5f);
         if (d < 1)
           c.Erase(x, y, 1);
-        else if (d < 1.25f)
-          c.Over(x, y, FireColour(0.55f - (d - 1) * 1.8f), 0.95f);
-        else if (d < 1.6f)
-          c.Darken(x, y, 0.45f + 0.55f * (d - 1.25f) / 0.35f);
+        else if (d < 1.12f) {
+          // A charred, torn edge with embers glowing here and there along it.
+          c.Over(x, y, Rgb{0.16f, 0.09f, 0.06f}, 1);
+          if (Hash01(x / 3, y / 3, s) > 0.72f) c.Add(x, y, FireColour(0.6f), 0.9f);
+        } else if (d < 1.6f) {
+          c.Darken(x, y, 0.45f + 0.55f * (d - 1.12f) / 0.48f);
+        }
       }
   }
 }

@@ -66,6 +66,31 @@ void PlateShape(Canvas& c, Bounds box, Sdf sdf, Rgb base, float bevel = 3, std::
     return Bevel(base * (across * (1 + 0.10f * grain)), s, bevel, 0.6f);
   });
 }
+// Darkens what is already painted under the shape moved by `offset` (a part raised above
+// the hull casts its shadow down and to the right, away from the light).
+template <class Sdf>
+void CastShadow(Canvas& c, Bounds box, Sdf sdf, Vec offset, float softness = 3,
+                float depth = 0.5f) {
+  const int ox = static_cast<int>(std::ceil(std::fabs(offset.x) + softness)),
+            oy = static_cast<int>(std::ceil(std::fabs(offset.y) + softness));
+  for (int y = std::max(0, box.y0 - oy); y < std::min(c.height(), box.y1 + oy); ++y)
+    for (int x = std::max(0, box.x0 - ox); x < std::min(c.width(), box.x1 + ox); ++x) {
+      if (c.At(x, y).a < 0.5f) continue;
+      const float d = sdf(Vec{x + 0.5f - offset.x, y + 0.5f - offset.y});
+      const float k = Clamp01(0.5f - d / softness);
+      if (k > 0) c.Darken(x, y, 1 - depth * k);
+    }
+}
+// A plate standing `height` pixels above what is under it: its shadow, then the plate.
+void RaisedPlate(Canvas& c, const Polygon& poly, Rgb base, float height, float bevel = 3,
+                 std::uint32_t seed = 1);
+// A panel line following a polygon's outline `inset` pixels inside it.
+void InsetLine(Canvas& c, const Polygon& poly, float inset, float depth = 0.45f);
+// Rows of small raised boxes filling a rectangle (machinery between plates).
+void Machinery(Canvas& c, Vec centre, float w, float h, std::uint32_t seed, Rgb base);
+// Yellow-and-black warning stripes along a segment.
+void HazardStripe(Canvas& c, Vec a, Vec b, float width, Rgb colour);
+
 // Dark recessed seams along a polyline (panel lines).
 void Seam(Canvas& c, Vec a, Vec b, float width = 1.0f, float depth = 0.55f);
 // A small raised rivet or light.

@@ -1,6 +1,8 @@
 // The three boss ships and the stage-1 boss's entrance silhouette. Bosses face down the
-// screen; their guns sit where the bullet patterns leave the hull, and the damaged pictures
-// of stages 2 and 3 batter the same hull progressively.
+// screen with their engines at the top; each is built in layers (keel, wings, armour,
+// spine), every raised part casting its shadow on the one below. Guns sit where the bullet
+// patterns leave the hull, so each ship is drawn around the line its guns are centred on.
+// The damaged pictures of stages 2 and 3 batter the same hull progressively.
 #include "art_kit.h"
 #include "painters.h"
 
@@ -8,263 +10,269 @@ namespace art {
 
 namespace {
 
-const Paint kIron{Hex(0x8797b4), Hex(0x363f58), Hex(0xe88a30), Hex(0xff9430), Hex(0xa4acbc)};
-const Paint kJade{Hex(0x6a9a8a), Hex(0x22403c), Hex(0xd8b050), Hex(0x40f0ff), Hex(0x98a8a4)};
-const Paint kBlood{Hex(0x9c3a4a), Hex(0x381420), Hex(0xd8d0e0), Hex(0xc850ff), Hex(0x8c8498)};
+const Paint kIron{Hex(0x8e9fbd), Hex(0x343d55), Hex(0xf09030), Hex(0xff9a30), Hex(0xa8b0c0)};
+const Paint kJade{Hex(0x74a692), Hex(0x1e3a36), Hex(0xe0b850), Hex(0x40f0ff), Hex(0x9cb0aa)};
+const Paint kBlood{Hex(0xa63c4c), Hex(0x36121c), Hex(0xdcd4e4), Hex(0xd050ff), Hex(0x90889c)};
 
-// Small raised boxes that make plating read as machinery.
-void Greebles(Canvas& c, Bounds area, int count, std::uint32_t seed, const Paint& p) {
-  Dice dice(seed);
-  for (int i = 0; i < count; ++i) {
-    const float x = dice.Uniform(area.x0, area.x1), y = dice.Uniform(area.y0, area.y1);
-    const int xi = static_cast<int>(x), yi = static_cast<int>(y);
-    if (!c.Inside(xi, yi) || c.At(xi, yi).a < 0.9f) continue;
-    const float hw = dice.Uniform(2, 7), hh = dice.Uniform(2, 6);
-    // Only where the whole box sits on the hull.
-    bool onHull = true;
-    for (float dx : {-hw, hw})
-      for (float dy : {-hh, hh}) {
-        const int px = static_cast<int>(x + dx), py = static_cast<int>(y + dy);
-        if (!c.Inside(px, py) || c.At(px, py).a < 0.9f) onHull = false;
-      }
-    if (!onHull) continue;
-    const Rgb base = dice.Chance(0.5f) ? p.dark * 1.25f : p.light * 0.85f;
-    Fill(
-        c, Around({x, y}, hw, hh),
-        [&](Vec q) {
-          return SdBox(q, {x, y}, hw, hh, 1);
-        },
-        [&](const Sample& s) { return Bevel(base, s, 1.6f, 0.8f); });
-  }
+// Armour that is rounded across the ship: lit left of the axis, darker towards the edges.
+void Armour(Canvas& c, const Polygon& poly, float axis, float halfWidth, Rgb base, float height,
+            float bevel, std::uint32_t seed) {
+  CastShadow(
+      c, BoundsOf(poly), [&](Vec p) { return poly.Distance(p); }, Vec{0.55f, 0.85f} * height,
+      1.5f + height * 0.5f, 0.55f);
+  Fill(
+      c, BoundsOf(poly), [&](Vec p) { return poly.Distance(p); },
+      [&](const Sample& s) {
+        const float u = (s.p.x - axis) / halfWidth;
+        const float shade = 0.74f + 0.34f * std::exp(-(u + 0.3f) * (u + 0.3f) * 2.2f);
+        const float grain = Fbm(s.p.x * 0.06f, s.p.y * 0.06f, 3, seed) - 0.5f;
+        const float wear = Fbm(s.p.x * 0.25f, s.p.y * 0.25f, 2, seed + 3) - 0.5f;
+        return Bevel(base * (shade * (1 + 0.12f * grain + 0.05f * wear)), s, bevel, 0.65f);
+      });
 }
 
-// A row of gun ports: dark slots lit from inside.
+// Both sides of a part, mirrored about the axis.
+void ArmourPair(Canvas& c, const Polygon& left, float axis, float halfWidth, Rgb base, float height,
+                float bevel, std::uint32_t seed) {
+  Armour(c, left, axis, halfWidth, base, height, bevel, seed);
+  Armour(c, left.Mirrored(axis), axis, halfWidth, base, height, bevel, seed + 1);
+}
+
+// A row of gun ports: dark sockets lit from inside.
 void Ports(Canvas& c, Vec from, Vec to, int n, float r, Rgb glow) {
   for (int i = 0; i < n; ++i) {
     const Vec p = n == 1 ? from : from + (to - from) * (i / static_cast<float>(n - 1));
     Fill(
+        c, Around(p, r + 2, r + 2), [&](Vec q) { return SdCircle(q, p, r + 1.5f); },
+        [&](const Sample& s) {
+          return Bevel(Rgb{0.30f, 0.30f, 0.34f}, s, 1.5f, 0.9f);
+        });
+    Fill(
         c, Around(p, r + 1, r + 1), [&](Vec q) { return SdCircle(q, p, r); },
         [&](const Sample& s) {
-          return Bevel(Rgb{0.07f, 0.06f, 0.07f}, s, r * 0.6f, -0.8f);
+          return Bevel(Rgb{0.06f, 0.05f, 0.07f}, s, r * 0.6f, -0.8f);
         });
-    Glow(c, p + Vec{0, r * 0.3f}, r * 1.4f, glow, 0.55f, 1.8f);
+    Glow(c, p + Vec{0, r * 0.3f}, r * 1.3f, glow, 0.65f, 1.8f);
   }
 }
 
-// Horizontal seams every `step` pixels over the plating between y0 and y1.
-void Courses(Canvas& c, float y0, float y1, float step, float x0, float x1) {
-  for (float y = y0; y <= y1; y += step) Seam(c, {x0, y}, {x1, y}, 1.1f, 0.4f);
+// Soot and grime streaking back from the engines and vents, as a ship that has flown.
+void Weathering(Canvas& c, std::uint32_t seed) {
+  Dice dice(seed);
+  for (int i = 0; i < 26; ++i) {
+    const float x0 = dice.Uniform(20, c.width() - 20), y0 = dice.Uniform(10, c.height() * 0.8f);
+    const float len = dice.Uniform(20, 70), w = dice.Uniform(2, 6);
+    for (int y = static_cast<int>(y0); y < std::min(c.height(), static_cast<int>(y0 + len)); ++y)
+      for (int x = static_cast<int>(x0 - w); x <= static_cast<int>(x0 + w); ++x) {
+        if (!c.Inside(x, y) || c.At(x, y).a < 0.5f) continue;
+        const float across = 1 - std::fabs(x + 0.5f - x0) / w;
+        const float along = 1 - (y - y0) / len;
+        if (across > 0) c.Darken(x, y, 1 - 0.22f * across * along);
+      }
+  }
 }
 
 void Lights(Canvas& c, std::initializer_list<Vec> at, Rgb colour) {
   for (Vec p : at) {
-    Glow(c, p, 5, colour, 0.9f, 1.6f);
-    Glow(c, p, 1.8f, {1, 1, 1}, 0.7f, 1.2f);
+    Glow(c, p, 6, colour, 0.9f, 1.6f);
+    Glow(c, p, 2, {1, 1, 1}, 0.8f, 1.2f);
   }
 }
 
-// --- stage 1: the carrier -----------------------------------------------------------------
+// A turret on a raised round platform.
+void GunMount(Canvas& c, Vec at, float r, const Paint& p, int barrels) {
+  CastShadow(
+      c, Around(at, r * 1.5f, r * 1.5f), [&](Vec q) { return SdCircle(q, at, r * 1.35f); },
+      {3, 4.5f}, 3, 0.55f);
+  Fill(
+      c, Around(at, r * 1.4f, r * 1.4f), [&](Vec q) { return SdCircle(q, at, r * 1.35f); },
+      [&](const Sample& s) { return Bevel(p.dark * 1.5f, s, 3, 0.7f); });
+  Turret(c, at, r, {0, 1}, p, barrels);
+}
+
+// --- stage 1: the carrier (guns centred on x = 210) -----------------------------------------
 
 void Stage1Hull(Canvas& c) {
   const Paint& p = kIron;
-  const float ax = 220;
-  // Forward prongs first, so the hull overlaps their roots.
-  const Polygon prong({{112, 190}, {140, 214}, {132, 300}, {112, 344}, {96, 300}, {92, 230}});
-  for (const Polygon& pr : {prong, prong.Mirrored(ax)}) Plate(c, pr, p.dark * 1.45f, 4, 11);
-  // Side arms that carry the aimed-line turrets at (95, 100) and (317, 100).
-  const Polygon arm({{150, 50}, {62, 62}, {40, 96}, {48, 170}, {78, 206}, {130, 200}, {150, 150}});
-  for (const Polygon& a : {arm, arm.Mirrored(ax)}) Plate(c, a, p.light * 0.92f, 5, 13);
-  // Engines along the top edge.
-  for (float x : {150.0f, 186.0f, 254.0f, 290.0f}) Nozzle(c, {x, 16}, 24, 18, {0, -1}, p, 0.9f);
-  // Main hull.
-  const Polygon hull({{162, 14},
-                      {278, 14},
-                      {318, 56},
-                      {330, 150},
-                      {304, 244},
-                      {262, 298},
-                      {220, 326},
-                      {178, 298},
-                      {136, 244},
-                      {110, 150},
-                      {122, 56}});
-  Fill(
-      c, BoundsOf(hull), [&](Vec q) { return hull.Distance(q); },
-      [&](const Sample& s) {
-        const float u = (s.p.x - ax) / 110;
-        const float shade = 0.78f + 0.3f * std::exp(-(u + 0.25f) * (u + 0.25f) * 3.0f);
-        const float grain = Fbm(s.p.x * 0.08f, s.p.y * 0.08f, 3, 17) - 0.5f;
-        return Bevel(p.light * (shade * (1 + 0.14f * grain)), s, 6, 0.5f);
-      });
-  Courses(c, 40, 300, 26, 100, 340);
-  for (float x : {170.0f, 270.0f}) Seam(c, {x, 30}, {x, 290}, 1.1f, 0.4f);
-  Greebles(c, {60, 20, 380, 320}, 260, 19, p);
-  // Orange trim bands down the arms and across the bow.
+  const float ax = 210;
+  // Keel: the dark lower hull everything else sits on.
+  const Polygon keel({{140, 30},
+                      {280, 30},
+                      {330, 120},
+                      {318, 236},
+                      {262, 312},
+                      {210, 342},
+                      {158, 312},
+                      {102, 236},
+                      {90, 120}});
+  Armour(c, keel, ax, 120, p.dark * 1.35f, 0, 4, 11);
+  // Forward prongs.
+  const Polygon prong({{104, 190}, {134, 214}, {128, 300}, {108, 346}, {90, 298}, {86, 228}});
+  ArmourPair(c, prong, ax, 150, p.dark * 1.6f, 5, 4, 13);
+  for (float side : {-1.0f, 1.0f})
+    HazardStripe(c, {ax + side * 104, 236}, {ax + side * 110, 300}, 5, p.trim);
+  // Wings carrying the aimed-line guns.
+  const Polygon wing({{150, 44}, {60, 58}, {30, 92}, {36, 168}, {70, 204}, {130, 198}, {152, 150}});
+  ArmourPair(c, wing, ax, 180, p.light * 0.92f, 6, 5, 15);
   for (float side : {-1.0f, 1.0f}) {
-    FillFlat(
-        c, Whole(c),
-        [&](Vec q) {
-          return SdSegment(q, {ax + side * 150, 130}, {ax + side * 120, 196}, 3);
-        },
-        p.trim);
-    FillFlat(
-        c, Whole(c),
-        [&](Vec q) {
-          return SdSegment(q, {ax + side * 36, 262}, {ax + side * 70, 230}, 3);
-        },
-        p.trim);
+    InsetLine(c, side < 0 ? wing : wing.Mirrored(ax), 7);
+    Machinery(c, {ax + side * 132, 170}, 26, 34, 17 + static_cast<int>(side), p.metal * 0.8f);
+    HazardStripe(c, {ax + side * 150, 190}, {ax + side * 86, 196}, 6, p.trim);
   }
-  // Deck structures: the bridge block and vents.
-  Plate(c, Polygon({{196, 40}, {244, 40}, {252, 84}, {188, 84}}), p.dark * 1.5f, 3, 23);
-  Vents(c, {220, 62}, 44, 30, 4, p.glow, true);
-  Vents(c, {156, 220}, 22, 40, 4, p.glow, false);
-  Vents(c, {284, 220}, 22, 40, 4, p.glow, false);
-  // Aimed-line turrets on the arms.
-  for (Vec t : {Vec{95, 100}, Vec{317, 100}}) Turret(c, t, 15, {0, 1}, p, 2);
-  // Ring emitters at (120, 130) and (300, 130); the spread cannon at (210, 130).
-  Core(c, {120, 134}, 7, p.glow);
-  Core(c, {300, 134}, 7, p.glow);
-  Plate(c, Polygon({{186, 104}, {254, 104}, {262, 160}, {220, 186}, {178, 160}}), p.dark * 1.3f, 4,
-        29);
-  Core(c, {216, 134}, 15, Hex(0xffb040), 1.1f);
-  Ports(c, {190, 200}, {250, 200}, 4, 4, p.glow);
-  Canopy(c, {220, 276}, 14, 22, Hex(0x50c8ff));
-  Lights(c, {{52, 104}, {388, 104}, {112, 336}, {328, 336}, {220, 18}}, Hex(0xff5040));
+  // Engines along the top edge.
+  for (float x : {146.0f, 182.0f, 238.0f, 274.0f}) Nozzle(c, {x, 17}, 24, 18, {0, -1}, p, 0.9f);
+  // Main armour: two shoulder plates and the bow.
+  const Polygon shoulder({{206, 36}, {150, 40}, {120, 80}, {118, 150}, {150, 180}, {206, 170}});
+  ArmourPair(c, shoulder, ax, 110, p.light, 5, 5, 19);
+  InsetLine(c, shoulder, 8);
+  InsetLine(c, shoulder.Mirrored(ax), 8);
+  const Polygon bow(
+      {{150, 180}, {270, 180}, {290, 232}, {252, 292}, {210, 318}, {168, 292}, {130, 232}});
+  Armour(c, bow, ax, 90, p.light * 0.95f, 6, 5, 21);
+  InsetLine(c, bow, 9);
+  Vents(c, {ax - 52, 232}, 20, 34, 4, p.glow, true);
+  Vents(c, {ax + 52, 232}, 20, 34, 4, p.glow, true);
+  // Spine with the bridge and the spread cannon (muzzle at about (205, 130)).
+  const Polygon spine(
+      {{184, 26}, {236, 26}, {248, 80}, {244, 170}, {210, 196}, {176, 170}, {172, 80}});
+  Armour(c, spine, ax, 40, p.light * 1.08f, 8, 5, 23);
+  Vents(c, {ax, 56}, 38, 26, 4, p.glow, true);
+  Core(c, {ax - 4, 132}, 14, Hex(0xffb040), 1.1f);
+  Canopy(c, {ax, 262}, 12, 20, Hex(0x50c8ff));
+  // Ring emitters at (120, 130) and (300, 130); the aimed-line guns at (95, 100), (317, 100).
+  Core(c, {120, 132}, 7, p.glow);
+  Core(c, {300, 132}, 7, p.glow);
+  GunMount(c, {95, 100}, 14, p, 2);
+  GunMount(c, {317, 100}, 14, p, 2);
+  Ports(c, {180, 206}, {240, 206}, 4, 3.5f, p.glow);
+  Weathering(c, 27);
+  Lights(c, {{36, 100}, {384, 100}, {108, 342}, {312, 342}, {210, 20}}, Hex(0xff5040));
 }
 
-// --- stage 2: the fortress ----------------------------------------------------------------
+// --- stage 2: the fortress (guns centred on x = 242) ---------------------------------------
 
 void Stage2Hull(Canvas& c) {
   const Paint& p = kJade;
-  const float ax = 250;
+  const float ax = 242;
+  const Polygon keel({{160, 20},
+                      {324, 20},
+                      {372, 90},
+                      {372, 220},
+                      {330, 300},
+                      {242, 340},
+                      {154, 300},
+                      {112, 220},
+                      {112, 90}});
+  Armour(c, keel, ax, 150, p.dark * 1.4f, 0, 5, 41);
   // Hanging claws.
-  const Polygon claw({{118, 190}, {160, 214}, {150, 320}, {126, 388}, {104, 330}, {98, 230}});
-  for (const Polygon& cl : {claw, claw.Mirrored(ax)}) Plate(c, cl, p.dark * 1.5f, 5, 41);
-  // Great wings carrying the aimed-line turrets at (115, 100) and (355, 100).
-  const Polygon wing({{180, 40}, {60, 50}, {26, 90}, {30, 190}, {84, 226}, {170, 214}, {190, 120}});
-  for (const Polygon& w : {wing, wing.Mirrored(ax)}) Plate(c, w, p.light * 0.9f, 6, 43);
+  const Polygon claw({{112, 196}, {152, 220}, {144, 322}, {120, 392}, {98, 330}, {92, 232}});
+  ArmourPair(c, claw, ax, 170, p.dark * 1.7f, 6, 5, 43);
   for (float side : {-1.0f, 1.0f}) {
-    Courses(c, 70, 200, 24, ax + side * 75 - 1e-3f * side, ax + side * 215);
-    FillFlat(
-        c, Whole(c),
-        [&](Vec q) {
-          return SdSegment(q, {ax + side * 190, 200}, {ax + side * 110, 210}, 3.2f);
-        },
-        p.trim);
+    Machinery(c, {ax + side * 120, 270}, 22, 60, 45 + static_cast<int>(side), p.metal * 0.7f);
   }
-  for (float x : {166.0f, 206.0f, 294.0f, 334.0f}) Nozzle(c, {x, 16}, 26, 18, {0, -1}, p, 0.9f);
-  // Central keep.
-  const Polygon keep({{186, 12},
-                      {314, 12},
-                      {350, 60},
-                      {356, 170},
-                      {330, 260},
-                      {290, 310},
-                      {250, 330},
-                      {210, 310},
-                      {170, 260},
-                      {144, 170},
-                      {150, 60}});
-  Fill(
-      c, BoundsOf(keep), [&](Vec q) { return keep.Distance(q); },
-      [&](const Sample& s) {
-        const float u = (s.p.x - ax) / 110;
-        const float shade = 0.8f + 0.28f * std::exp(-(u + 0.25f) * (u + 0.25f) * 3.0f);
-        const float grain = Fbm(s.p.x * 0.07f, s.p.y * 0.07f, 3, 47) - 0.5f;
-        return Bevel(p.light * (shade * (1 + 0.14f * grain)), s, 7, 0.5f);
-      });
-  Courses(c, 44, 310, 28, 140, 360);
-  Greebles(c, {20, 20, 480, 380}, 340, 49, p);
+  // Great wings with the aimed-line guns at (115, 100) and (355, 100).
+  const Polygon wing({{170, 40}, {60, 50}, {20, 92}, {24, 196}, {80, 230}, {166, 214}, {180, 120}});
+  ArmourPair(c, wing, ax, 220, p.light * 0.9f, 7, 6, 47);
+  for (float side : {-1.0f, 1.0f}) {
+    const Polygon w = side < 0 ? wing : wing.Mirrored(ax);
+    InsetLine(c, w, 8);
+    InsetLine(c, w, 30, 0.3f);
+    HazardStripe(c, {ax + side * 176, 210}, {ax + side * 86, 222}, 6, p.trim);
+    Vents(c, {ax + side * 190, 160}, 34, 24, 3, p.glow, true);
+  }
+  for (float x : {166.0f, 204.0f, 280.0f, 318.0f}) Nozzle(c, {x, 17}, 26, 18, {0, -1}, p, 0.9f);
+  // Central keep in two armour plates and a belly.
+  const Polygon plate({{238, 26}, {176, 30}, {150, 70}, {148, 170}, {176, 200}, {238, 196}});
+  ArmourPair(c, plate, ax, 110, p.light, 6, 6, 49);
+  InsetLine(c, plate, 9);
+  InsetLine(c, plate.Mirrored(ax), 9);
+  const Polygon belly(
+      {{180, 196}, {304, 196}, {320, 250}, {286, 306}, {242, 330}, {198, 306}, {164, 250}});
+  Armour(c, belly, ax, 90, p.light * 0.92f, 7, 6, 51);
+  InsetLine(c, belly, 10);
+  Vents(c, {ax, 262}, 60, 26, 4, p.glow, true);
+  Canopy(c, {ax, 300}, 14, 14, Hex(0xffd060));
   // Curving-stream launchers at (185, 30) and (285, 30).
   for (float x : {185.0f, 285.0f}) {
-    Plate(c, Polygon({{x - 18, 18}, {x + 18, 18}, {x + 14, 52}, {x - 14, 52}}), p.dark * 1.4f, 3,
-          51);
+    RaisedPlate(c, Polygon({{x - 18, 16}, {x + 18, 16}, {x + 14, 50}, {x - 14, 50}}), p.dark * 1.6f,
+                4, 3, 53);
     Core(c, {x, 32}, 8, p.glow);
   }
-  for (Vec t : {Vec{115, 100}, Vec{355, 100}}) Turret(c, t, 17, {0, 1}, p, 2);
-  // Spread cannons along y 130 and the burst ports of the belly.
-  Ports(c, {100, 134}, {130, 134}, 2, 5, p.glow);
-  Ports(c, {330, 134}, {360, 134}, 2, 5, p.glow);
-  Plate(c, Polygon({{196, 96}, {304, 96}, {318, 180}, {280, 222}, {220, 222}, {182, 180}}),
-        p.dark * 1.35f, 5, 53);
+  GunMount(c, {115, 100}, 16, p, 2);
+  GunMount(c, {355, 100}, 16, p, 2);
+  // The reactor block with the burst ports around the centre line and the spread cannons.
+  const Polygon block({{196, 96}, {288, 96}, {302, 170}, {272, 212}, {212, 212}, {182, 170}});
+  Armour(c, block, ax, 60, p.dark * 1.9f, 8, 5, 55);
+  Core(c, {ax, 156}, 17, p.glow, 1.1f);
   Ports(c, {162, 112}, {322, 112}, 3, 4.5f, p.glow);
   Ports(c, {192, 152}, {292, 152}, 2, 4.5f, p.glow);
-  Core(c, {242, 160}, 18, p.glow, 1.1f);
-  Ports(c, {242, 204}, {242, 204}, 1, 6, p.glow);
-  Vents(c, {250, 262}, 60, 30, 4, p.glow, true);
-  Canopy(c, {250, 298}, 16, 18, Hex(0xffd060));
-  Lights(c, {{34, 100}, {466, 100}, {126, 384}, {374, 384}, {250, 16}}, Hex(0x60ffd0));
+  Ports(c, {ax, 200}, {ax, 200}, 1, 5.5f, p.glow);
+  Ports(c, {100, 132}, {130, 132}, 2, 4.5f, p.glow);
+  Ports(c, {330, 132}, {360, 132}, 2, 4.5f, p.glow);
+  Weathering(c, 57);
+  Lights(c, {{28, 100}, {456, 100}, {120, 388}, {364, 388}, {242, 14}}, Hex(0x60ffd0));
 }
 
-// --- stage 3: the dreadnought -------------------------------------------------------------
+// --- stage 3: the dreadnought (guns centred on x = 208) -----------------------------------
 
 void Stage3Hull(Canvas& c) {
   const Paint& p = kBlood;
-  const float ax = 220;
+  const float ax = 208;
+  const Polygon keel({{164, 20},
+                      {252, 20},
+                      {296, 90},
+                      {300, 200},
+                      {272, 300},
+                      {208, 372},
+                      {144, 300},
+                      {116, 200},
+                      {120, 90}});
+  Armour(c, keel, ax, 110, p.dark * 1.5f, 0, 5, 61);
   // Blade wings sweeping down.
   const Polygon blade(
-      {{150, 80}, {60, 110}, {20, 190}, {36, 290}, {70, 366}, {96, 300}, {120, 220}, {160, 180}});
-  for (const Polygon& b : {blade, blade.Mirrored(ax)}) Plate(c, b, p.dark * 1.55f, 5, 61);
-  // Shoulders carrying the turret clusters at (85..105, 100) and (305..325, 100).
-  const Polygon shoulder({{166, 40}, {70, 58}, {50, 96}, {56, 160}, {100, 176}, {160, 150}});
-  for (const Polygon& s : {shoulder, shoulder.Mirrored(ax)}) Plate(c, s, p.light * 0.95f, 5, 63);
-  for (float x : {150.0f, 290.0f}) Nozzle(c, {x, 24}, 26, 20, {0, -1}, p, 1.0f);
-  // Spine.
-  const Polygon spine({{180, 8},
-                       {260, 8},
-                       {290, 60},
-                       {296, 170},
-                       {276, 280},
-                       {246, 350},
-                       {220, 374},
-                       {194, 350},
-                       {164, 280},
-                       {144, 170},
-                       {150, 60}});
-  Fill(
-      c, BoundsOf(spine), [&](Vec q) { return spine.Distance(q); },
-      [&](const Sample& s) {
-        const float u = (s.p.x - ax) / 76;
-        const float shade = 0.75f + 0.35f * std::exp(-(u + 0.25f) * (u + 0.25f) * 2.5f);
-        const float grain = Fbm(s.p.x * 0.08f, s.p.y * 0.08f, 3, 67) - 0.5f;
-        return Bevel(p.light * (shade * (1 + 0.14f * grain)), s, 7, 0.5f);
-      });
-  Courses(c, 46, 340, 24, 40, 400);
-  Greebles(c, {20, 20, 420, 370}, 260, 69, p);
+      {{150, 84}, {56, 112}, {14, 196}, {30, 292}, {62, 370}, {90, 300}, {116, 222}, {154, 182}});
+  ArmourPair(c, blade, ax, 220, p.dark * 1.8f, 6, 5, 63);
   for (float side : {-1.0f, 1.0f}) {
-    FillFlat(
-        c, Whole(c),
-        [&](Vec q) {
-          return SdSegment(q, {ax + side * 160, 130}, {ax + side * 180, 250}, 2.2f);
-        },
-        p.trim);
-    FillFlat(
-        c, Whole(c),
-        [&](Vec q) {
-          return SdSegment(q, {ax + side * 130, 250}, {ax + side * 150, 330}, 2.2f);
-        },
-        p.trim);
+    const Polygon b = side < 0 ? blade : blade.Mirrored(ax);
+    InsetLine(c, b, 7);
+    HazardStripe(c, {ax + side * 150, 190}, {ax + side * 120, 300}, 5, Hex(0xd8a040));
+    Vents(c, {ax + side * 152, 250}, 18, 40, 5, p.glow, true);
   }
+  // Shoulders with the turret clusters at (85..105, 100) and (305..325, 100).
+  const Polygon shoulder({{166, 38}, {68, 54}, {44, 94}, {50, 160}, {98, 178}, {162, 152}});
+  ArmourPair(c, shoulder, ax, 160, p.light * 0.95f, 6, 5, 65);
+  InsetLine(c, shoulder, 8);
+  InsetLine(c, shoulder.Mirrored(ax), 8);
+  for (float x : {146.0f, 270.0f}) Nozzle(c, {x, 26}, 26, 20, {0, -1}, p, 1.0f);
+  // Spine.
+  const Polygon spine({{176, 10},
+                       {240, 10},
+                       {266, 64},
+                       {270, 170},
+                       {252, 280},
+                       {226, 344},
+                       {208, 362},
+                       {190, 344},
+                       {164, 280},
+                       {146, 170},
+                       {150, 64}});
+  Armour(c, spine, ax, 62, p.light, 7, 6, 67);
+  InsetLine(c, spine, 9);
+  Machinery(c, {ax, 300}, 34, 44, 69, p.metal * 0.7f);
   // Curving-stream launchers at (205, 30), (165, 20) and (245, 20).
-  Plate(c, Polygon({{150, 6}, {260, 6}, {250, 44}, {160, 44}}), p.dark * 1.4f, 3, 71);
+  RaisedPlate(c, Polygon({{148, 6}, {262, 6}, {252, 44}, {158, 44}}), p.dark * 1.6f, 4, 3, 71);
   Core(c, {165, 22}, 6, p.glow);
   Core(c, {245, 22}, 6, p.glow);
   Core(c, {205, 30}, 8, p.glow);
-  // Turret clusters.
-  for (Vec t : {Vec{85, 100}, Vec{105, 100}, Vec{305, 100}, Vec{325, 100}})
-    Turret(c, t, 10, {0, 1}, p);
-  for (Vec t : {Vec{75, 140}, Vec{335, 140}}) Turret(c, t, 8, {0, 1}, p);
-  // The spread ports across y 130 and the eye.
+  for (Vec t : {Vec{85, 100}, Vec{105, 100}, Vec{305, 100}, Vec{325, 100}}) GunMount(c, t, 9, p, 1);
+  for (Vec t : {Vec{75, 140}, Vec{335, 140}}) GunMount(c, t, 7, p, 1);
+  // The spread ports across y 130 and the eye over the burst ports.
   Ports(c, {132, 132}, {292, 132}, 5, 4.5f, p.glow);
-  Plate(c, Polygon({{176, 150}, {248, 150}, {262, 214}, {212, 250}, {162, 214}}), p.dark * 1.3f, 5,
-        73);
-  Core(c, {212, 196}, 20, Hex(0xe060ff), 1.2f);
-  Vents(c, {220, 290}, 44, 36, 5, p.glow, true);
-  Lights(c, {{24, 190}, {416, 190}, {70, 362}, {370, 362}, {220, 370}}, Hex(0xff40a0));
-}
-
-void Battered(Canvas& c, int level, std::uint32_t seed) {
-  Damage(c, level, seed);
+  const Polygon eye({{170, 150}, {250, 150}, {266, 214}, {208, 254}, {150, 214}});
+  Armour(c, eye, ax, 50, p.dark * 2.2f, 8, 5, 73);
+  Core(c, {ax + 4, 196}, 20, Hex(0xe060ff), 1.2f);
+  Weathering(c, 77);
+  Lights(c, {{18, 196}, {398, 196}, {62, 366}, {354, 366}, {208, 368}}, Hex(0xff40a0));
 }
 
 }  // namespace
@@ -296,12 +304,12 @@ void PaintStage1BossEntrance(Canvas& c, int) {
 
 void PaintStage2Boss(Canvas& c, int damage) {
   Stage2Hull(c);
-  Battered(c, damage, 7000);
+  Damage(c, damage, 7000);
 }
 
 void PaintStage3Boss(Canvas& c, int damage) {
   Stage3Hull(c);
-  Battered(c, damage, 9000);
+  Damage(c, damage, 9000);
 }
 
 }  // namespace art

@@ -88,7 +88,7 @@ void PaintDebrisStrip(Canvas& c, int) {
 void PaintBigBlastStrip(Canvas& c, int) {
   // Four frames of 160x160 that cycle every frame while a boss burns: flash, fireball,
   // fire in smoke, a smoke ring with embers.
-  const float ages[4] = {0.05f, 0.3f, 0.55f, 0.8f};
+  const float ages[4] = {0.04f, 0.2f, 0.36f, 0.52f};
   for (int f = 0; f < 4; ++f) {
     const Vec o{160.0f * f + 80, 80};
     Fireball(c, o, 72, ages[f], 500 + f);
