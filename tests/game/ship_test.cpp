@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "game/game_state.h"
+#include "game/player_weapons.h"
 #include "game/ship_explosion.h"
 #include "platform/crt_math.h"
 #include "platform/platform_state.h"
@@ -213,6 +214,68 @@ TEST_F(Ship, FlameShowsFromClock70) {
   EXPECT_EQ(FlameFrame, 2);
   PixelAfterDraw(0, 0);
   EXPECT_EQ(FlameFrame, 0) << "three flame cells, then round again";
+}
+
+TEST_F(Ship, HeldKeysAndButtonsFireTheirWeapons) {
+  struct Case {
+    const char* name;
+    int key;     // 0: none
+    int button;  // 1 left, 2 right, 0 none
+    int shipType, inputLock;
+    int main, wide, fan, missile, bomb;  // beats after two frames
+  };
+  // A key fires from its second frame, a mouse button from its first.
+  const Case cases[] = {
+      {"Shift", VK_SHIFT, 0, 1, 0, 1, 0, 0, 0, 0},
+      {"C", 'C', 0, 1, 0, 1, 0, 0, 0, 0},
+      {"V", 'V', 0, 1, 0, 0, 1, 0, 0, 0},
+      {"Ctrl", VK_CONTROL, 0, 1, 0, 0, 0, 1, 0, 0},
+      {"B", 'B', 0, 1, 0, 0, 0, 1, 0, 0},
+      {"N", 'N', 0, 1, 0, 0, 0, 0, 1, 0},
+      {"M", 'M', 0, 1, 0, 0, 0, 0, 0, 1},
+      {"left button", 0, 1, 1, 0, 2, 0, 0, 0, 0},
+      {"right button", 0, 2, 1, 0, 0, 0, 2, 0, 0},
+      // Without a controllable ship only B, N and M fire.
+      {"Shift, no ship", VK_SHIFT, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"C, no ship", 'C', 0, 0, 0, 0, 0, 0, 0, 0},
+      {"V, no ship", 'V', 0, 0, 0, 0, 0, 0, 0, 0},
+      {"Ctrl, no ship", VK_CONTROL, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"left button, no ship", 0, 1, 0, 0, 0, 0, 0, 0, 0},
+      {"B, no ship", 'B', 0, 0, 0, 0, 0, 1, 0, 0},
+      {"N, no ship", 'N', 0, 0, 0, 0, 0, 0, 1, 0},
+      {"M, no ship", 'M', 0, 0, 0, 0, 0, 0, 0, 1},
+      // The input lock silences Shift, C, V and B; the buttons, Ctrl, N and M still fire.
+      {"Shift, locked", VK_SHIFT, 0, 1, 1, 0, 0, 0, 0, 0},
+      {"C, locked", 'C', 0, 1, 1, 0, 0, 0, 0, 0},
+      {"V, locked", 'V', 0, 1, 1, 0, 0, 0, 0, 0},
+      {"B, locked", 'B', 0, 1, 1, 0, 0, 0, 0, 0},
+      {"Ctrl, locked", VK_CONTROL, 0, 1, 1, 0, 0, 1, 0, 0},
+      {"N, locked", 'N', 0, 1, 1, 0, 0, 0, 1, 0},
+      {"M, locked", 'M', 0, 1, 1, 0, 0, 0, 0, 1},
+      {"left button, locked", 0, 1, 1, 1, 2, 0, 0, 0, 0},
+      {"right button, locked", 0, 2, 1, 1, 0, 0, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParkPlayerWeapons();
+    ShipType = c.shipType;
+    InputLock = c.inputLock;
+    if (c.key != 0) program_.host().SetKeyDown(c.key, true);
+    MouseLeftDown = c.button == 1;
+    MouseRightDown = c.button == 2;
+    MovePlayer();
+    MovePlayer();
+    EXPECT_EQ(MainShotBeat, c.main);
+    EXPECT_EQ(WideShotBeat, c.wide);
+    EXPECT_EQ(FanShotBeat, c.fan);
+    EXPECT_EQ(MissileBeat, c.missile);
+    EXPECT_EQ(BombBeat, c.bomb);
+    if (c.key != 0) program_.host().SetKeyDown(c.key, false);
+    MouseLeftDown = MouseRightDown = 0;
+    InputLock = 0;
+    MovePlayer();
+    MovePlayer();
+  }
 }
 
 class ShipDeath : public Ship {
