@@ -10,91 +10,87 @@ const Paint kHero{Hex(0xdfe4ee), Hex(0x7c869c), Hex(0x2f62d8), Hex(0x60d8ff), He
 
 // The ship, 60x70, nose up, centred on x = 30. Its two nozzles open downwards at
 // (24, 63) and (36, 63), where the flame picture puts its fire.
-Canvas ShipHull() {
-  Canvas s(60, 70);
+Canvas ShipHull(float k) {
+  // Painted in the 60x70 cell's coordinates, scaled by k (the title paints it large).
+  Canvas s(static_cast<int>(60 * k + 0.5f), static_cast<int>(70 * k + 0.5f));
+  auto P = [k](float x, float y) { return Vec{x * k, y * k}; };
+  auto Scaled = [k](const Polygon& poly) {
+    std::vector<Vec> pts;
+    for (Vec v : poly.points()) pts.push_back(v * k);
+    return Polygon(pts);
+  };
   const float cx = 30;
   // Wings (both sides), swept back, blue with a light leading edge.
   const Polygon wing({{34, 27}, {55, 45}, {57, 53}, {50, 55}, {38, 52}, {34, 46}});
-  for (const Polygon& w : {wing, wing.Mirrored(cx)}) {
-    Plate(s, w, kHero.trim, 2.5f, 3);
-  }
+  for (const Polygon& w : {wing, wing.Mirrored(cx)}) Plate(s, Scaled(w), kHero.trim, 2.5f * k, 3);
   for (float side : {-1.0f, 1.0f}) {
-    Seam(s, {cx + side * 6, 30}, {cx + side * 24, 46}, 1.0f, 0.3f);
+    Seam(s, P(cx + side * 6, 30), P(cx + side * 24, 46), 1.0f * k, 0.3f);
     // Red stripe near the tip.
     FillFlat(
         s, Whole(s),
         [&](Vec p) {
-          return SdSegment(p, {cx + side * 14, 47.5f}, {cx + side * 21, 51.5f}, 1.4f);
+          return SdSegment(p, P(cx + side * 14, 47.5f), P(cx + side * 21, 51.5f), 1.4f * k);
         },
         Hex(0xd83030));
     // Wingtip cannon.
     Fill(
         s, Whole(s),
-        [&](Vec p) {
-          return SdSegment(p, {cx + side * 23, 36}, {cx + side * 23, 53}, 1.6f);
-        },
-        [&](const Sample& sm) { return Bevel(kHero.metal, sm, 1.2f, 0.8f); });
+        [&](Vec p) { return SdSegment(p, P(cx + side * 23, 36), P(cx + side * 23, 53), 1.6f * k); },
+        [&](const Sample& sm) { return Bevel(kHero.metal, sm, 1.2f * k, 0.8f); });
     // Canard.
     const Polygon canard(
         {{cx + side * 4, 16}, {cx + side * 12, 24}, {cx + side * 11, 27}, {cx + side * 4, 24}});
-    Plate(s, canard, kHero.light * 0.9f, 1.5f, 5);
+    Plate(s, Scaled(canard), kHero.light * 0.9f, 1.5f * k, 5);
   }
   // Engine nacelles under the fuselage sides.
   for (float x : {24.0f, 36.0f}) {
     Fill(
-        s, Whole(s),
-        [&](Vec p) {
-          return SdBox(p, {x, 52}, 4.2f, 10, 3);
-        },
-        [&](const Sample& sm) { return Bevel(kHero.dark, sm, 2.0f, 0.7f); });
-    Nozzle(s, {x, 62}, 7.5f, 4, {0, 1}, kHero, 0.8f);
+        s, Whole(s), [&](Vec p) { return SdBox(p, P(x, 52), 4.2f * k, 10 * k, 3 * k); },
+        [&](const Sample& sm) { return Bevel(kHero.dark, sm, 2.0f * k, 0.7f); });
+    Nozzle(s, P(x, 62), 7.5f * k, 4 * k, {0, 1}, kHero, 0.8f);
   }
   // Fuselage.
-  const Polygon body({{30, 1.5f},
-                      {33, 9},
-                      {35.5f, 22},
-                      {36.5f, 40},
-                      {35, 55},
-                      {32.5f, 60},
-                      {27.5f, 60},
-                      {25, 55},
-                      {23.5f, 40},
-                      {24.5f, 22},
-                      {27, 9}});
+  const Polygon body = Scaled(Polygon({{30, 1.5f},
+                                       {33, 9},
+                                       {35.5f, 22},
+                                       {36.5f, 40},
+                                       {35, 55},
+                                       {32.5f, 60},
+                                       {27.5f, 60},
+                                       {25, 55},
+                                       {23.5f, 40},
+                                       {24.5f, 22},
+                                       {27, 9}}));
   Fill(
       s, BoundsOf(body), [&](Vec p) { return body.Distance(p); },
       [&](const Sample& sm) {
         // Rounded across its width: bright left of centre, darker at the right edge.
-        const float u = (sm.p.x - cx) / 6.5f;
+        const float u = (sm.p.x - cx * k) / (6.5f * k);
         const float shade = 0.78f + 0.32f * std::exp(-(u + 0.35f) * (u + 0.35f) * 1.6f);
-        return Bevel(kHero.light * shade, sm, 1.6f, 0.5f);
+        return Bevel(kHero.light * shade, sm, 1.6f * k, 0.5f);
       });
-  Seam(s, {26, 36}, {34, 36}, 0.8f, 0.35f);
-  Seam(s, {25.5f, 46}, {34.5f, 46}, 0.8f, 0.35f);
+  Seam(s, P(26, 36), P(34, 36), 0.8f * k, 0.35f);
+  Seam(s, P(25.5f, 46), P(34.5f, 46), 0.8f * k, 0.35f);
   // Blue spine stripe and the canopy.
   FillFlat(
-      s, Whole(s),
-      [&](Vec p) {
-        return SdSegment(p, {30, 34}, {30, 54}, 1.1f);
-      },
-      kHero.trim);
-  Canopy(s, {30, 23}, 3.4f, 7.5f, Hex(0x40c8ff));
+      s, Whole(s), [&](Vec p) { return SdSegment(p, P(30, 34), P(30, 54), 1.1f * k); }, kHero.trim);
+  Canopy(s, P(30, 23), 3.4f * k, 7.5f * k, Hex(0x40c8ff));
   // Running lights.
-  Glow(s, {cx - 23, 35}, 2.5f, Hex(0xff4040), 0.8f);
-  Glow(s, {cx + 23, 35}, 2.5f, Hex(0x40ff80), 0.8f);
-  Glow(s, {30, 3}, 2.0f, {1, 1, 1}, 0.5f);
+  Glow(s, P(cx - 23, 35), 2.5f * k, Hex(0xff4040), 0.8f);
+  Glow(s, P(cx + 23, 35), 2.5f * k, Hex(0x40ff80), 0.8f);
+  Glow(s, P(30, 3), 2.0f * k, {1, 1, 1}, 0.5f);
   return s;
 }
 
 }  // namespace
 
-Canvas PlayerShipPicture() {
-  return ShipHull();
+Canvas PlayerShipPicture(float scale) {
+  return ShipHull(scale);
 }
 
 void PaintPlayerShip(Canvas& c, int) {
   // Only the cell at x 180..240 is drawn by the game; the rest stays empty.
-  c.Paste(ShipHull(), 180, 0);
+  c.Paste(ShipHull(1), 180, 0);
 }
 
 void PaintPlayerFlame(Canvas& c, int) {

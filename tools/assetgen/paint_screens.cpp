@@ -10,8 +10,10 @@ namespace {
 
 TextStyle LogoStyle() {
   TextStyle st;
-  st.top = Hex(0xffffff);
-  st.bottom = Hex(0x3a78e0);
+  st.chrome = true;
+  st.top = Hex(0xf4fbff);
+  st.horizon = Hex(0x1c3c8c);
+  st.bottom = Hex(0x8ee0ff);
   st.outline = Hex(0x0a1030);
   st.outlineWidth = 3;
   st.glow = Hex(0x2a6cff);
@@ -61,7 +63,7 @@ void PlanetRim(Canvas& c, float cx, float cy, float r, Rgb land, Rgb air) {
 }
 
 void ShipWithFlame(Canvas& c, Vec centre, float scale) {
-  const Canvas ship = Scaled(PlayerShipPicture(), scale);
+  const Canvas ship = PlayerShipPicture(scale);
   const Vec corner = centre - Vec{ship.width() / 2.0f, ship.height() / 2.0f};
   for (float x : {24.0f, 36.0f}) {
     const Vec n = corner + Vec{x * scale, 63 * scale};
@@ -98,7 +100,11 @@ void PaintTitle(Canvas& c, int) {
   Sparkle(c, {300, 368}, 60, 6, Rad(8), Hex(0xffe0b0), 0.8f);
   ShipWithFlame(c, {180, 262}, 2.1f);
   DrawTextCentred(c, 180, 44, "ZORVANT", 7, LogoStyle());
-  DrawTextCentred(c, 180, 112, "SHOOTING GAME", 2, Gold(1.5f));
+  TextStyle sub = Gold(1.5f);
+  sub.gap = 2;
+  sub.top = Hex(0xffffff);
+  sub.bottom = Hex(0xffb040);
+  DrawTextCentred(c, 180, 112, "SHOOTING GAME", 2, sub);
   DrawTextCentred(c, 180, 404, "PRESS ENTER", 2, Plain(0xffffff, 1.5f));
   DrawTextCentred(c, 180, 436, "K: KEYBOARD    M: MOUSE", 1, Plain(0xa8c8ff, 1.0f));
 }

@@ -18,8 +18,8 @@ void PaintPlayerShip(Canvas& c, int variant);
 void PaintPlayerFlame(Canvas& c, int variant);
 void PaintShipFragments(Canvas& c, int variant);
 void PaintBeamPanel(Canvas& c, int variant);
-// The ship alone (60x70, nose up), for the title and closing pictures.
-Canvas PlayerShipPicture();
+// The ship alone (60x70 times `scale`, nose up), for the title and closing pictures.
+Canvas PlayerShipPicture(float scale);
 // A starry sky with a soft nebula, for the title and closing pictures.
 void PaintStarrySky(Canvas& c, std::uint32_t seed);
 

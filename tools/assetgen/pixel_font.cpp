@@ -132,7 +132,10 @@ void DrawText(Canvas& c, int x, int y, std::string_view text, int scale, const T
   const float h = static_cast<float>(kGlyphH * scale);
   for (int yy = 0; yy < body.h; ++yy) {
     const float t = Clamp01((yy - pad) / std::max(h - 1, 1.0f));
-    const Rgb fill = Mix(st.top, st.bottom, t);
+    Rgb fill = Mix(st.top, st.bottom, t);
+    if (st.chrome)
+      fill = t < 0.5f ? Mix(st.top, st.top * 0.62f, t / 0.5f)
+                      : Mix(st.horizon, st.bottom, (t - 0.5f) / 0.5f);
     for (int xx = 0; xx < body.w; ++xx) c.Over(ox + xx, oy + yy, fill, body.At(xx, yy));
   }
 }

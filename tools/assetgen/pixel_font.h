@@ -30,6 +30,10 @@ struct TextStyle {
   int shadow = 0;  // drop shadow offset in pixels, down and right; 0 for none
   float round = 0;
   int gap = 1;
+  // Chrome: the fill runs from `top` to `top` * 0.6 down to a sharp horizon at mid height,
+  // then from `horizon` up to `bottom`, like polished metal reflecting the sky.
+  bool chrome = false;
+  Rgb horizon{0, 0, 0};
 };
 
 // Paints text with its top-left font pixel at (x, y).
