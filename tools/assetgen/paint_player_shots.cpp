@@ -93,24 +93,28 @@ void PaintFanShotsBack(Canvas& c, int) {
 }
 
 void PaintMuzzleFlash(Canvas& c, int variant) {
+  // Keyed pictures keep only the bright part of a glow, so the flashes burn hot.
   const bool hot = variant >= 3;
   const Rgb glow = hot ? Hex(0xff8020) : Hex(0x40b0ff);
   const Rgb light = hot ? Hex(0xfff0c0) : Hex(0xe0f8ff);
   if (variant == 0) {
     // Main flash, 70x50 at (ship - 5, ship - 15): the ship's nose is at (35, 18).
-    GlowEllipse(c, {35, 14}, 14, 18, glow, 0.7f, 1.8f);
-    Sparkle(c, {35, 16}, 16, 6, Rad(-90), light, 1.0f);
-    Glow(c, {35, 16}, 7, {1, 1, 1}, 1.0f, 1.3f);
+    GlowEllipse(c, {35, 12}, 13, 22, glow, 1.3f, 1.6f);
+    GlowEllipse(c, {35, 14}, 6, 12, light, 1.2f, 1.4f);
+    Sparkle(c, {35, 16}, 20, 6, Rad(-90), light, 1.5f);
+    Glow(c, {35, 16}, 8, {1, 1, 1}, 1.4f, 1.2f);
   } else if (variant == 1 || variant == 3) {
     // Small flash for the wide and fan shots, spreading sideways.
-    GlowEllipse(c, {35, 16}, 26, 11, glow, 0.6f, 1.8f);
-    Sparkle(c, {35, 16}, 16, 4, 0, light, 1.0f);
-    Sparkle(c, {35, 16}, 10, 4, Rad(45), light, 0.6f);
+    GlowEllipse(c, {35, 16}, 28, 10, glow, 1.2f, 1.6f);
+    Sparkle(c, {35, 16}, 20, 4, 0, light, 1.5f);
+    Sparkle(c, {35, 16}, 12, 4, Rad(45), light, 1.0f);
+    Glow(c, {35, 16}, 6, {1, 1, 1}, 1.3f, 1.2f);
   } else {
     // Big flash while powered, 124x70.
-    GlowEllipse(c, {62, 35}, 56, 30, glow, 0.6f, 2.0f);
-    Sparkle(c, {62, 35}, 34, 8, Rad(-90), light, 1.0f);
-    Glow(c, {62, 35}, 12, {1, 1, 1}, 1.0f, 1.3f);
+    GlowEllipse(c, {62, 35}, 56, 28, glow, 1.1f, 1.8f);
+    GlowEllipse(c, {62, 35}, 30, 12, light, 1.0f, 1.5f);
+    Sparkle(c, {62, 35}, 36, 8, Rad(-90), light, 1.5f);
+    Glow(c, {62, 35}, 13, {1, 1, 1}, 1.4f, 1.2f);
   }
 }
 
