@@ -105,6 +105,41 @@ void Fortress(Canvas& c) {
           Hex(0x202c2c));
     }
   }
+  // Hatches and a gun pit on the plating, and glowing conduits across it; each one near the
+  // tile's edge is drawn again a tile away so that it continues over the seam.
+  const Paint hatch{Hex(0x40524e), Hex(0x1a2624), Hex(0xe0a040), Hex(0x40ffc0), Hex(0x6a7a78)};
+  const Vec hatches[] = {{28, 96}, {332, 220}, {28, 372}, {332, 452}};
+  for (int i = 0; i < 4; ++i) {
+    const Vec h = hatches[i];
+    Wrapped([&](float dy) {
+      const Vec at = h + Vec{0, dy};
+      CastShadow(
+          c, Around(at, 26, 26), [&](Vec p) { return SdCircle(p, at, 22); }, {2, 3}, 3, 0.5f);
+      Fill(
+          c, Around(at, 23, 23), [&](Vec p) { return SdCircle(p, at, 22); },
+          [&](const Sample& sm) { return Bevel(hatch.light, sm, 4, 0.7f); });
+      Fill(
+          c, Around(at, 15, 15), [&](Vec p) { return SdCircle(p, at, 14); },
+          [&](const Sample& sm) { return Bevel(hatch.dark, sm, 3, -0.6f); });
+      for (int k = 0; k < 6; ++k)
+        Rivet(c, at + Dir(Rad(60.0f * k + 15 * i)) * 18, 1.4f, hatch.metal);
+      if (i % 2 == 0) {
+        Turret(c, at, 9, Dir(Rad(70.0f + 40 * i)), hatch, 2);
+      } else {
+        Glow(c, at, 9, hatch.glow, 0.5f, 1.8f);
+      }
+    });
+  }
+  for (float y : {150.0f, 330.0f}) {
+    FillFlat(
+        c, {0, static_cast<int>(y) - 4, kW, static_cast<int>(y) + 5},
+        [&](Vec p) { return std::fabs(p.y - y) - 2.5f; }, Hex(0x0a1212));
+    for (int x = 0; x < kW; ++x)
+      if (x < 146 || x >= 214) {
+        const float pulse = 0.55f + 0.45f * std::sin(x * 0.09f + y);
+        c.Add(x, static_cast<int>(y), Hex(0x28d0a8), 0.9f * pulse);
+      }
+  }
   // Running lights along the trench, spaced so the pattern repeats over the tile.
   for (int k = 0; k < 8; ++k) {
     const float y = 30.0f + 60 * k;
