@@ -86,8 +86,9 @@ void PaintDebrisStrip(Canvas& c, int) {
 }
 
 void PaintBigBlastStrip(Canvas& c, int) {
-  // Four frames of 160x160 that cycle every frame while a boss burns: flash, fireball,
-  // fire in smoke, a smoke ring with embers.
+  // Four frames of 160x160 that cycle every frame while a boss burns, all in the fiery part
+  // of a blast (a flash, then the fireball growing and darkening), since eight of them jump
+  // to new places every frame and smoke would read as floating rocks.
   const float ages[4] = {0.04f, 0.2f, 0.36f, 0.52f};
   for (int f = 0; f < 4; ++f) {
     const Vec o{160.0f * f + 80, 80};
