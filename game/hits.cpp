@@ -204,11 +204,6 @@ void MarkBoss(Boss& b) {
   b.Hit = 1;
 }
 
-void CollectFrom(Coin* pool, int count, int i) {
-  if (i < 0 || i >= count) return;
-  Collect(pool[i]);
-}
-
 // The beams hit at the last two frames of each beam's animation.
 constexpr std::array<int, 4> kBeamHitCounts = {15, 16, 55, 56};
 // A beam's hit point lies at the middle of its frame's top edge.
@@ -228,22 +223,21 @@ void MarkStage3BossHit() {
 }
 
 void MarkEnemyHit(int i) {
-  if (i < 0 || i >= kPopcornSlots) return;
   PopcornEnemies[i].exploding = 1;
   PopcornEnemies[i].guard = 1;
 }
 
 void CollectCoin(int i) {
-  CollectFrom(Coins, kCoinCount, i);
+  Collect(Coins[i]);
 }
 void CollectStage1Pickup(int i) {
-  CollectFrom(Stage1Pickups, kStagePickupCount, i);
+  Collect(Stage1Pickups[i]);
 }
 void CollectStage2Pickup(int i) {
-  CollectFrom(Stage2Pickups, kStagePickupCount, i);
+  Collect(Stage2Pickups[i]);
 }
 void CollectStage3Pickup(int i) {
-  CollectFrom(Stage3Pickups, kStagePickupCount, i);
+  Collect(Stage3Pickups[i]);
 }
 
 void CollectPowerItem() {
