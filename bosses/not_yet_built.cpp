@@ -1,12 +1,6 @@
 // Do-nothing stand-ins for routines still being written (see not_yet_built.h).
 #include "bosses/not_yet_built.h"
 
-void MoveCurvePool(PoolId) {}
-void MoveCurlPool(PoolId) {}
-void MoveLanePool(PoolId) {}
-void MoveBurstPool(PoolId) {}
-void MoveAngledPool(PoolId) {}
-
 void EmitStage1SpreadD() {}
 void EmitStage1RingI() {}
 void EmitStage1RingJ() {}

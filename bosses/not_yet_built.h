@@ -3,14 +3,6 @@
 // real names. Each does nothing until its family lands; whoever lands it deletes its line
 // here and in not_yet_built.cpp.
 
-// Movers of the shot families other than the aimed lines; one call moves a whole pool.
-enum class PoolId : int;
-void MoveCurvePool(PoolId pool);
-void MoveCurlPool(PoolId pool);
-void MoveLanePool(PoolId pool);
-void MoveBurstPool(PoolId pool);
-void MoveAngledPool(PoolId pool);
-
 // Emitters and spawners the attack timelines call.
 void EmitStage1SpreadD();
 void EmitStage1RingI();

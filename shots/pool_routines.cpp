@@ -1,6 +1,10 @@
 #include "shots/pool_routines.h"
 
-#include "bosses/not_yet_built.h"
+#include "shots/angled_movers.h"
+#include "shots/burst_movers.h"
+#include "shots/curl_movers.h"
+#include "shots/curve_movers.h"
+#include "shots/lane_movers.h"
 #include "shots/line_movers.h"
 #include "shots/shot_drawers.h"
 
