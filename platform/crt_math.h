@@ -28,9 +28,10 @@ inline float AimedHeading(float mx, float my, float px, float py) {
   return heading;
 }
 
-// The same heading turned by `offset` radians, the turn added before the half turn: the boss
-// lines and the muzzle spreads aim this way.
-inline float AimedHeading(float mx, float my, float px, float py, float offset) {
+// The heading turned by `turn` and then turned back by `centring`, each in single precision
+// and both before the half turn: a spread turns each shot by its place in the group and takes
+// half the group's width back off, so that its middle shot flies at the aim point.
+inline float AimedHeading(float mx, float my, float px, float py, float turn, float centring) {
   const float ax = px - mx;
   const float ay = py - my;
   float heading;
@@ -40,7 +41,14 @@ inline float AimedHeading(float mx, float my, float px, float py, float offset) 
     const float q = ay / ax;
     heading = AtanF(q);
   }
-  heading = heading + offset;
+  heading = heading + turn;
+  heading = heading - centring;
   if (ax < 0.0f || (ax == 0.0f && ay <= 0.0f)) heading = heading + kPi;
   return heading;
+}
+
+// The same heading turned by `offset` radians, the turn added before the half turn: the boss
+// lines and the muzzle spreads aim this way.
+inline float AimedHeading(float mx, float my, float px, float py, float offset) {
+  return AimedHeading(mx, my, px, py, offset, 0.0f);
 }
