@@ -7,6 +7,7 @@
 #include "bosses/boss_frames.h"
 #include "bosses/boss_records.h"
 #include "bosses/boss_scripts.h"
+#include "bosses/curve_streams.h"
 #include "bosses/defeat.h"
 #include "bosses/not_yet_built.h"
 #include "game/game_state.h"

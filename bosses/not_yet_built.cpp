@@ -24,8 +24,6 @@ void EmitStage2FanI() {}
 void EmitStage2FanJ() {}
 void EmitStage2FanG() {}
 void EmitStage2FanH() {}
-void SpawnStage2CurveA() {}
-void SpawnStage2CurveB() {}
 void EmitStage2SpreadI() {}
 void EmitStage2SpreadJ() {}
 void EmitStage2FanF() {}
@@ -67,11 +65,7 @@ void EmitStage3FanF() {}
 void EmitStage3FanG() {}
 void EmitStage3FanD() {}
 void EmitStage3FanE() {}
-void SpawnStage3CurveA() {}
-void SpawnStage3CurveB() {}
 void EmitStage3FanA() {}
-void SpawnStage3CurveC() {}
-void SpawnStage3CurveD() {}
 void EmitStage3CurlA() {}
 void EmitStage3CurlB() {}
 void EmitStage3CurlC() {}
