@@ -7,9 +7,12 @@
 #include "bosses/boss_frames.h"
 #include "bosses/boss_records.h"
 #include "bosses/boss_scripts.h"
+#include "bosses/cadences.h"
 #include "bosses/curve_streams.h"
 #include "bosses/defeat.h"
+#include "bosses/muzzle_groups.h"
 #include "bosses/not_yet_built.h"
+#include "bosses/volleys.h"
 #include "game/game_state.h"
 
 namespace {
