@@ -11,6 +11,7 @@
 #include "bosses/curve_streams.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
+#include "shots/pool_routines.h"
 #include "shots/pools.h"
 
 namespace {
@@ -28,6 +29,11 @@ class CurveStreamTest : public ::testing::Test {
     Level = 1;
     DifficultyMode = 1;
     DoubleSpeedMode = 0;
+    ScreenWidth = 360;
+    ScreenHeight = 600;
+    PlayerAlive = 1;
+    PlayerX = 1000;  // out of every stream's way
+    PlayerY = 1000;
   }
 };
 
@@ -143,6 +149,38 @@ TEST_F(CurveStreamTest, StreamsFollowEachOtherInsideTheWindowOnly) {
   EXPECT_EQ(Stage2CurveA[0].active, 0);
   EXPECT_EQ(Stage2CurveB[0].active, 0);
   EXPECT_EQ(Stage2Boss.AttackCounter, 501);
+}
+
+// With the pool's own mover: whenever a stream ends inside the window, the next one leaves in
+// the following frame; the stream still flying when the window closes flies on, and no new
+// one follows it.
+TEST_F(CurveStreamTest, StreamsFollowEachOtherWithTheirMover) {
+  Stage2Boss.ScriptTime = 140;
+  Stage2Boss.Hp = 900;
+  Stage2Boss.AttackCounter = 299;
+  auto flying = [] { return Stage2CurveA[0].active != 0; };
+  int streams = 0;
+  bool wasFlying = false;
+  bool endedInWindow = false;
+  for (int frame = 0; frame < 400; ++frame) {
+    Stage2BossPhase();
+    const int h = Stage2Boss.AttackCounter;
+    if (flying() && !wasFlying) {
+      ++streams;
+      EXPECT_GE(h, 300);
+      EXPECT_LE(h, 500);
+      EXPECT_EQ(Stage2CurveA[0].y, Stage2Boss.Y + 30);
+      if (h > 300) EXPECT_TRUE(endedInWindow) << h;  // no frame between two streams
+    }
+    endedInWindow = false;
+    MoveShotPool(PoolId::Stage2CurveA);
+    MoveShotPool(PoolId::Stage2CurveB);
+    wasFlying = flying();
+    if (!wasFlying && h >= 300 && h < 500) endedInWindow = true;
+  }
+  EXPECT_GE(streams, 3);
+  EXPECT_EQ(Stage2Boss.AttackCounter, 699);
+  EXPECT_FALSE(flying());
 }
 
 // Stage 3 fires A and B from attack count 600, and all four streams from 1250.
