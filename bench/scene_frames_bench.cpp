@@ -4,6 +4,8 @@
 // ending from its first frame back to the title.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "bosses/boss_records.h"
 #include "frame_driver.h"
 #include "game/game_state.h"
@@ -92,12 +94,12 @@ void ReachBossStretch(GameProgram& program, const BossStretch& s) {
 //   stage 3 curves  1250-1550: the four curving streams into the first curl cadences;
 //   stage 3 spreads 3320-3620: the paired spread volleys K and L, then N and O.
 // Hit points stay inside the gates of 1010, 980 and 780 with the main gun hitting.
-const BossStretch kStage1Fans = {2, 1460, &Stage1Boss, 15, 1000, 800};
-const BossStretch kStage1Rings = {2, 1460, &Stage1Boss, 15, 1000, 2300};
-const BossStretch kStage2Fans = {3, 350, &Stage2Boss, 15, 970, 700};
-const BossStretch kStage2Spreads = {3, 350, &Stage2Boss, 15, 970, 1320};
-const BossStretch kStage3Curves = {6, 600, &Stage3Boss, 9, 770, 1250};
-const BossStretch kStage3Spreads = {6, 600, &Stage3Boss, 9, 770, 3320};
+constexpr BossStretch kStage1Fans = {2, 1460, &Stage1Boss, 15, 1000, 800};
+constexpr BossStretch kStage1Rings = {2, 1460, &Stage1Boss, 15, 1000, 2300};
+constexpr BossStretch kStage2Fans = {3, 350, &Stage2Boss, 15, 970, 700};
+constexpr BossStretch kStage2Spreads = {3, 350, &Stage2Boss, 15, 970, 1320};
+constexpr BossStretch kStage3Curves = {6, 600, &Stage3Boss, 9, 770, 1250};
+constexpr BossStretch kStage3Spreads = {6, 600, &Stage3Boss, 9, 770, 3320};
 
 template <const BossStretch& S>
 void ReachBoss(GameProgram& program) {
@@ -105,17 +107,17 @@ void ReachBoss(GameProgram& program) {
 }
 
 // clang-format off
-const Stretch kTitle = {"Title", ReachTitle, kStretchFrames, 1};
-const Stretch kStage1Early = {"Stage1Early", ReachStage1Early, kStretchFrames, 2};
-const Stretch kStage1BossFans = {"Stage1BossFans", ReachBoss<kStage1Fans>, kStretchFrames, 2};
-const Stretch kStage1BossRings = {"Stage1BossRings", ReachBoss<kStage1Rings>, kStretchFrames, 2};
-const Stretch kStage2BossFans = {"Stage2BossFans", ReachBoss<kStage2Fans>, kStretchFrames, 3};
-const Stretch kStage2BossSpreads = {"Stage2BossSpreads", ReachBoss<kStage2Spreads>, kStretchFrames, 3};
-const Stretch kStage3BossCurves = {"Stage3BossCurves", ReachBoss<kStage3Curves>, kStretchFrames, 6};
-const Stretch kStage3BossSpreads = {"Stage3BossSpreads", ReachBoss<kStage3Spreads>, kStretchFrames, 6};
+constexpr Stretch kTitle = {"Title", ReachTitle, kStretchFrames, 1};
+constexpr Stretch kStage1Early = {"Stage1Early", ReachStage1Early, kStretchFrames, 2};
+constexpr Stretch kStage1BossFans = {"Stage1BossFans", ReachBoss<kStage1Fans>, kStretchFrames, 2};
+constexpr Stretch kStage1BossRings = {"Stage1BossRings", ReachBoss<kStage1Rings>, kStretchFrames, 2};
+constexpr Stretch kStage2BossFans = {"Stage2BossFans", ReachBoss<kStage2Fans>, kStretchFrames, 3};
+constexpr Stretch kStage2BossSpreads = {"Stage2BossSpreads", ReachBoss<kStage2Spreads>, kStretchFrames, 3};
+constexpr Stretch kStage3BossCurves = {"Stage3BossCurves", ReachBoss<kStage3Curves>, kStretchFrames, 6};
+constexpr Stretch kStage3BossSpreads = {"Stage3BossSpreads", ReachBoss<kStage3Spreads>, kStretchFrames, 6};
 // The ending runs about 61 seconds on its own clock; the stretch is the whole of it.
 constexpr int kEndingFrames = 3700;
-const Stretch kEnding = {"Ending", ReachEnding, kEndingFrames, 4};
+constexpr Stretch kEnding = {"Ending", ReachEnding, kEndingFrames, 4};
 // clang-format on
 
 void BM_Frame(benchmark::State& state, const Stretch* stretch) {
