@@ -35,10 +35,11 @@ MidiOutput* SynthAt(int rate) {
   }
   if (gSynth.output) {
     // A device opened again starts in silence: the reverb of what played before is run out
-    // here (a second of it) rather than heard.
+    // here rather than heard (four seconds of it; after the loudest bars it takes three to
+    // fall below the last bit).
     gSynth.output->Reset();
     float left[1024] = {}, right[1024] = {};
-    for (int done = 0; done < rate; done += 1024) gSynth.output->RenderAdd(left, right, 1024);
+    for (int done = 0; done < 4 * rate; done += 1024) gSynth.output->RenderAdd(left, right, 1024);
   }
   return gSynth.output.get();
 }
