@@ -2,12 +2,12 @@
 // flies against its heading vector (at heading + pi), which is how its rings turn the other
 // way round. A shot is parked as soon as it is past a bound; the left and top bounds lie far
 // enough outside the screen for the pool's sprite (20 or 39 pixels) to leave it entirely.
-// A shot that hits the ship flies on: the ship's death ends the shot's meaning, not its flight.
-// One call takes at most one hit, so once the ship is hit no further shot is tested.
+// A shot that hits the ship flies on. One call takes at most one hit, so once the ship is hit
+// no further shot is tested.
 //
-// The one 15-word pool is older and was never launched: its mover tests every record, idle or
-// not (a parked record lies far outside and can neither leave nor hit), and parks the shot
-// that hits.
+// The one 15-word pool, which nothing launches, keeps a rule of its own: its mover tests every
+// record, idle or not (a parked record lies far outside and can neither leave nor hit), and
+// parks the shot that hits.
 #include "shots/angled_movers.h"
 
 #include <array>

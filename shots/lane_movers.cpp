@@ -1,10 +1,10 @@
 // A fan or pair volley is armed as consecutive records, one per lane, and opens up as it falls
 // because each lane drifts sideways at its own speed. The drift is added in K equal passes per
-// call, each a separate single-precision addition, because that is how the volley's spread was
-// tuned. The drift runs over every record, idle ones included; an idle record lies far below
-// the screen and is given a fresh position when it is armed, so that does no harm. Nothing
-// bounds a shot sideways: one that drifts off a side keeps falling, unseen, until it passes
-// the bottom.
+// call, each a separate single-precision addition: they round differently from one addition of
+// the whole, and the volley's shape follows them. The drift runs over every record, idle ones
+// included; an idle record lies far below the screen and is given a fresh position when it is
+// armed, so that does no harm. Nothing bounds a shot sideways: one that drifts off a side keeps
+// falling, unseen, until it passes the bottom.
 #include "shots/lane_movers.h"
 
 #include <array>
