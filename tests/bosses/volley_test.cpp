@@ -4,7 +4,6 @@
 // recording spawner in place of the pool's.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -107,10 +106,14 @@ TEST_F(VolleyTest, EveryMemberOffersEachRecordOncePerPeriod) {
       ASSERT_GE(o.record, 0);
       ASSERT_LT(o.record, records);
       ++times[o.record];
-      // The second number is the first record of the call's run, and the run is consecutive.
-      const std::vector<SpawnOffer> same = OffersOn(o.call);
-      EXPECT_EQ(o.second, same.front().record);
-      EXPECT_EQ(o.record - o.second, &o - &*std::find(offers.begin(), offers.end(), same.front()));
+    }
+    // Each call's offers are one run of consecutive records, each passed with the run's first.
+    for (int call = 1; call <= v.period; ++call) {
+      const std::vector<SpawnOffer> run = OffersOn(call);
+      for (std::size_t i = 0; i < run.size(); ++i) {
+        EXPECT_EQ(run[i].record, run[0].record + static_cast<int>(i)) << "call " << call;
+        EXPECT_EQ(run[i].second, run[0].record) << "call " << call;
+      }
     }
     for (int k = 0; k < records; ++k) EXPECT_EQ(times[k], k < launched ? 1 : 0) << k;
     for (int k = 0; k < records; ++k) EXPECT_EQ(WaveCounter(v.pool, k), 0) << k;
