@@ -16,3 +16,11 @@ extern PowerItemRecord PowerItem;
 
 // Idle and parked; the spawn count and the power-up stay (start of every run).
 void ParkPowerItem();
+
+// Drops the item from just above the field at a random x and speed, unless it is in play.
+void SpawnPowerItem();
+// Lets the item fall; past the bottom of the screen it is parked.
+void MovePowerItem();
+// Applies a pick-up of the previous frame (powers the ship up and retires the item), or else
+// draws the item.
+void UpdatePowerItem();
