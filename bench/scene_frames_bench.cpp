@@ -85,21 +85,26 @@ void ReachBossStretch(GameProgram& program, const BossStretch& s) {
   RunLoopPasses(kBossWarmUpFrames);
 }
 
-// The attack cycles of a new game (level 1, normal mode). The stretches:
-//   stage 1 fans    800-1100: the two fans, the drop and pair showers, the first ring pair and
-//                   the lingering spreads and drops of 600-900, then the big fan;
-//   stage 1 rings   2300-2600: six ring spirals at once with the two aimed lines;
-//   stage 2 fans    700-1000: the curving streams, four fans and the twelve aimed lines;
-//   stage 2 spreads 1320-1620: the spread volleys D to G;
-//   stage 3 curves  1250-1550: the four curving streams into the first curl cadences;
-//   stage 3 spreads 3320-3620: the paired spread volleys K and L, then N and O.
+// The attack cycles of a new game (level 1, normal mode). Two stretches of each, where a whole
+// cycle played through keeps the most shots in flight (a hundred or so in stage 1, up to two
+// hundred in stages 2 and 3):
+//   stage 1 fans    600-900: drop showers B and C, spread D, the aimed lines B and J and then
+//                   C to H, ring spirals I and J, and from 800 the two fans with drop A and pair A;
+//   stage 1 rings   2300-2600: the six ring spirals G to L at once, with the aimed lines B and J;
+//   stage 2 lines   350-650: the twelve aimed lines, the curving streams, fans I, J, G and H,
+//                   spreads I and J, fan F, then drop C and pair A and fans K and L;
+//   stage 2 fans    900-1200: fans G and H, I and J, and from 1050 K and L, among the curving
+//                   streams and aimed lines of 700-900;
+//   stage 3 fans    450-750: drops and pair, aimed lines S to X, fans D and E, spreads V and W
+//                   and the curving streams A and B;
+//   stage 3 curls   1600-1900: the six curl cadences A to F.
 // Hit points stay inside the gates of 1010, 980 and 780 with the main gun hitting.
-constexpr BossStretch kStage1Fans = {2, 1460, &Stage1Boss, 15, 1000, 800};
+constexpr BossStretch kStage1Fans = {2, 1460, &Stage1Boss, 15, 1000, 600};
 constexpr BossStretch kStage1Rings = {2, 1460, &Stage1Boss, 15, 1000, 2300};
-constexpr BossStretch kStage2Fans = {3, 350, &Stage2Boss, 15, 970, 700};
-constexpr BossStretch kStage2Spreads = {3, 350, &Stage2Boss, 15, 970, 1320};
-constexpr BossStretch kStage3Curves = {6, 600, &Stage3Boss, 9, 770, 1250};
-constexpr BossStretch kStage3Spreads = {6, 600, &Stage3Boss, 9, 770, 3320};
+constexpr BossStretch kStage2Lines = {3, 350, &Stage2Boss, 15, 970, 350};
+constexpr BossStretch kStage2Fans = {3, 350, &Stage2Boss, 15, 970, 900};
+constexpr BossStretch kStage3Fans = {6, 600, &Stage3Boss, 9, 770, 450};
+constexpr BossStretch kStage3Curls = {6, 600, &Stage3Boss, 9, 770, 1600};
 
 template <const BossStretch& S>
 void ReachBoss(GameProgram& program) {
@@ -111,10 +116,10 @@ constexpr Stretch kTitle = {"Title", ReachTitle, kStretchFrames, 1};
 constexpr Stretch kStage1Early = {"Stage1Early", ReachStage1Early, kStretchFrames, 2};
 constexpr Stretch kStage1BossFans = {"Stage1BossFans", ReachBoss<kStage1Fans>, kStretchFrames, 2};
 constexpr Stretch kStage1BossRings = {"Stage1BossRings", ReachBoss<kStage1Rings>, kStretchFrames, 2};
+constexpr Stretch kStage2BossLines = {"Stage2BossLines", ReachBoss<kStage2Lines>, kStretchFrames, 3};
 constexpr Stretch kStage2BossFans = {"Stage2BossFans", ReachBoss<kStage2Fans>, kStretchFrames, 3};
-constexpr Stretch kStage2BossSpreads = {"Stage2BossSpreads", ReachBoss<kStage2Spreads>, kStretchFrames, 3};
-constexpr Stretch kStage3BossCurves = {"Stage3BossCurves", ReachBoss<kStage3Curves>, kStretchFrames, 6};
-constexpr Stretch kStage3BossSpreads = {"Stage3BossSpreads", ReachBoss<kStage3Spreads>, kStretchFrames, 6};
+constexpr Stretch kStage3BossFans = {"Stage3BossFans", ReachBoss<kStage3Fans>, kStretchFrames, 6};
+constexpr Stretch kStage3BossCurls = {"Stage3BossCurls", ReachBoss<kStage3Curls>, kStretchFrames, 6};
 // The ending runs about 61 seconds on its own clock; the stretch is the whole of it.
 constexpr int kEndingFrames = 3700;
 constexpr Stretch kEnding = {"Ending", ReachEnding, kEndingFrames, 4};
@@ -134,10 +139,10 @@ ZV_FRAME_BENCHMARK(Title, kTitle, kStretchPlays);
 ZV_FRAME_BENCHMARK(Stage1Early, kStage1Early, kStretchPlays);
 ZV_FRAME_BENCHMARK(Stage1BossFans, kStage1BossFans, kStretchPlays);
 ZV_FRAME_BENCHMARK(Stage1BossRings, kStage1BossRings, kStretchPlays);
+ZV_FRAME_BENCHMARK(Stage2BossLines, kStage2BossLines, kStretchPlays);
 ZV_FRAME_BENCHMARK(Stage2BossFans, kStage2BossFans, kStretchPlays);
-ZV_FRAME_BENCHMARK(Stage2BossSpreads, kStage2BossSpreads, kStretchPlays);
-ZV_FRAME_BENCHMARK(Stage3BossCurves, kStage3BossCurves, kStretchPlays);
-ZV_FRAME_BENCHMARK(Stage3BossSpreads, kStage3BossSpreads, kStretchPlays);
+ZV_FRAME_BENCHMARK(Stage3BossFans, kStage3BossFans, kStretchPlays);
+ZV_FRAME_BENCHMARK(Stage3BossCurls, kStage3BossCurls, kStretchPlays);
 ZV_FRAME_BENCHMARK(Ending, kEnding, 1);
 
 }  // namespace
