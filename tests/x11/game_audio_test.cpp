@@ -1,6 +1,6 @@
 // What a player hears from the real program, recorded by SDL's disk audio driver: silence on the
-// title, the shot sound from the first shot, the stage tune from stage 1's first frame, and the
-// tune starting over at its end.
+// title, the shot sound from the first shot, an enemy's explosion, the stage tune from stage 1's
+// first frame, and the tune starting over at its end.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -163,6 +163,15 @@ std::int64_t FirstSound(const std::vector<std::int16_t>& s, std::int64_t from) {
   return -1;
 }
 
+int Peak(const std::vector<std::int16_t>& s, std::int64_t from, std::int64_t to) {
+  int peak = 0;
+  to = std::min<std::int64_t>(to, static_cast<std::int64_t>(s.size()));
+  for (std::int64_t i = std::max<std::int64_t>(from, 0); i < to; ++i) {
+    peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+  }
+  return peak;
+}
+
 std::vector<std::int16_t> EffectSamples(const char* name) {
   const std::optional<WaveData> wave = ParseWaveFile(ReadBytes(BuildFolder() / "SOUND" / name));
   std::vector<std::int16_t> out;
@@ -186,6 +195,26 @@ bool SoundStartsWithin(const std::vector<std::int16_t>& rec, const std::vector<s
     if (same) return true;
   }
   return false;
+}
+
+// How well `sound` lines up with the recording at the best start in [from, to): the normalised
+// correlation of its first fifth of a second with the recording there (1 for the sound alone).
+double BestMatch(const std::vector<std::int16_t>& rec, const std::vector<std::int16_t>& sound,
+                 std::int64_t from, std::int64_t to) {
+  const std::int64_t n = std::min<std::int64_t>(sound.size(), kRate / 5);
+  double soundEnergy = 0;
+  for (std::int64_t i = 0; i < n; ++i) soundEnergy += double(sound[i]) * sound[i];
+  double best = 0;
+  for (std::int64_t at = std::max<std::int64_t>(from, 0);
+       at < to && at + n <= static_cast<std::int64_t>(rec.size()); ++at) {
+    double dot = 0, energy = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+      dot += double(rec[at + i]) * sound[i];
+      energy += double(rec[at + i]) * rec[at + i];
+    }
+    if (energy > 0) best = std::max(best, dot / std::sqrt(energy * soundEnergy));
+  }
+  return best;
 }
 
 class GameAudioTest : public testing::Test {
@@ -220,6 +249,46 @@ TEST_F(GameAudioTest, ShotSoundFromTheFirstShot) {
       << "the shot sound, unchanged, within half a second of the fire key";
   // The held key fires on: shots go on being heard.
   EXPECT_GT(Loudness(rec, fireAt + kRate, fireAt + 2 * kRate), 1000.0);
+}
+
+TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
+  const std::vector<std::int16_t> shot = EffectSamples("SHOT.WAV");
+  const std::vector<std::int16_t> blast = EffectSamples("BOM.WAV");
+  ASSERT_FALSE(shot.empty());
+  ASSERT_FALSE(blast.empty());
+  const int shotPeak = Peak(shot, 0, shot.size());
+  ASSERT_GT(Peak(blast, 0, blast.size()), shotPeak * 11 / 10) << "the explosion is the louder";
+
+  ProgramCopy copy(false);  // no music: only the effects are heard
+  RecordedRun run(copy, -1);
+  ASSERT_TRUE(run.FindWindow());
+  run.Tap("o");  // invincible: no explosion of the ship itself
+  run.Tap("Return");
+  std::this_thread::sleep_for(8500ms);
+  // Sweep the field with the main shot until an enemy blows up. With a single copy of each
+  // sound, only the explosion can sound louder than a shot.
+  run.Key("keydown", "shift");
+  std::int64_t explosionAt = -1;
+  const auto end = std::chrono::steady_clock::now() + 40s;
+  for (int leg = 0; explosionAt < 0 && std::chrono::steady_clock::now() < end; ++leg) {
+    const char* key = leg % 4 == 0 || leg % 4 == 3 ? "Left" : "Right";
+    run.Key("keydown", key);
+    std::this_thread::sleep_for(leg % 4 == 1 || leg % 4 == 2 ? 1500ms : 750ms);
+    run.Key("keyup", key);
+    const std::vector<std::int16_t> rec = run.Left();
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(rec.size()); ++i) {
+      if (std::abs(static_cast<int>(rec[i])) > shotPeak) {
+        explosionAt = i;
+        break;
+      }
+    }
+  }
+  run.Key("keyup", "shift");
+  ASSERT_GE(explosionAt, 0) << "no explosion heard in 40 seconds of shooting";
+  ASSERT_TRUE(run.WaitForFrames(explosionAt + kRate, 5s));
+  const std::vector<std::int16_t> rec = run.Left();
+  // What was heard there is the explosion sound (mixed with the shots that go on).
+  EXPECT_GT(BestMatch(rec, blast, explosionAt - kRate / 2, explosionAt), 0.5);
 }
 
 TEST_F(GameAudioTest, StageTuneFromTheFirstFrameAndAgainAtItsEnd) {
