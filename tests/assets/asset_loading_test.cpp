@@ -38,8 +38,9 @@ void ExpectEverythingLoaded(GameProgram& program) {
   EXPECT_EQ(SpriteTable[ImgBBACK1S].width, 360);
   EXPECT_EQ(SpriteTable[ImgBBACK1S].height, 480);
   for (int i = 0; i < kAssetLoadCount; ++i) {
-    if (kAssetLoads[i].kind == AssetKind::Picture)
+    if (kAssetLoads[i].kind == AssetKind::Picture) {
       EXPECT_NE(SpriteTable[*kAssetLoads[i].global].surface, nullptr) << kAssetLoads[i].path;
+    }
   }
 }
 

@@ -80,7 +80,9 @@ std::int64_t CheckWellFormed(const Tune& t) {
   }
   for (const auto& [note, held] : sounding) EXPECT_EQ(held, 0) << "a note never ends";
   for (int ch : played) {
-    if (ch != 9) EXPECT_TRUE(programmed.count(ch)) << "channel " << ch << " has no program";
+    if (ch != 9) {
+      EXPECT_TRUE(programmed.count(ch)) << "channel " << ch << " has no program";
+    }
   }
   return lastOff;
 }

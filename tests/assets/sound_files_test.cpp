@@ -50,7 +50,9 @@ Sound ReadSound(const std::string& name) {
   const auto resource = ParseCanonicalWave(std::span<const std::uint8_t>(b));
   EXPECT_TRUE(file.has_value());
   EXPECT_TRUE(resource.has_value());
-  if (file && resource) EXPECT_EQ(file->samples, resource->samples);
+  if (file && resource) {
+    EXPECT_EQ(file->samples, resource->samples);
+  }
   for (std::size_t i = 44; i + 1 < b.size(); i += 2)
     s.samples.push_back(static_cast<std::int16_t>(b[i] | b[i + 1] << 8) / 32768.0f);
   return s;

@@ -170,7 +170,9 @@ TEST_F(CurveStreamTest, StreamsFollowEachOtherWithTheirMover) {
       EXPECT_GE(h, 300);
       EXPECT_LE(h, 500);
       EXPECT_EQ(Stage2CurveA[0].y, Stage2Boss.Y + 30);
-      if (h > 300) EXPECT_TRUE(endedInWindow) << h;  // no frame between two streams
+      if (h > 300) {
+        EXPECT_TRUE(endedInWindow) << h;  // no frame between two streams
+      }
     }
     endedInWindow = false;
     MoveShotPool(PoolId::Stage2CurveA);

@@ -207,8 +207,16 @@ TEST_F(ShotSpawnerTest, VolleyOverAHalfFinishedOnePullsTheStragglersBack) {
   Stage2Boss.X = 20;
   Stage2Boss.Y = 10;
   for (int k : {0, 4}) {
-    Stage2FanG[k] = {.anim = 1, .wave = 0, .x = 150.0f + k, .y = 420, .active = 1};
-    Stage2FanK[k] = {.anim = 1, .wave = 0, .x = 150.0f + k, .y = 420, .active = 1};
+    const LaneShot falling = {.anim = 1,
+                              .wave = 0,
+                              .x = 150.0f + k,
+                              .y = 420,
+                              .vx = 0,
+                              .vy = 0,
+                              .spare0 = 0,
+                              .active = 1};
+    Stage2FanG[k] = falling;
+    Stage2FanK[k] = falling;
   }
   for (int k = 0; k < 5; ++k) {
     SpawnStage2FanG(k, 0);

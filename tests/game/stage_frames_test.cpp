@@ -137,7 +137,9 @@ TEST_F(StageFrames, ContinuePromptThenYContinuesWithAFreshScore) {
       const bool cleared = i < 39;
       EXPECT_EQ(MainShots[i].active, cleared ? 0 : 1);
       EXPECT_EQ(MainShots[i].x, cleared ? -500 : 100);
-      if (cleared) EXPECT_EQ(MainShots[i].y, 500);
+      if (cleared) {
+        EXPECT_EQ(MainShots[i].y, 500);
+      }
     }
     const float clock = StageClock;
 

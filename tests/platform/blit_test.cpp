@@ -59,7 +59,9 @@ TEST_F(BlitTest, ClippingToTheViewKeepsTheMatchingPartOfThePicture) {
     zvDraw::ClearScreen();
     zvDraw::DrawObject(c.x, c.y, slot, 0, 0, 20, 10);
     EXPECT_EQ(DrawnPixels(), c.drawn);
-    if (c.drawn > 0) EXPECT_EQ(At(c.firstX, c.firstY), c.firstColour);
+    if (c.drawn > 0) {
+      EXPECT_EQ(At(c.firstX, c.firstY), c.firstColour);
+    }
   }
 }
 
@@ -177,7 +179,9 @@ TEST_F(AdditiveBlitTest, ChannelsAddAndClampOnBothDisplayDepths) {
     // 31, green in the top five of its six bits).
     EXPECT_EQ(back->GetPixel(1, 0), bits == 32 ? 0xFFFFFFu : 0xFFDFu);
     EXPECT_EQ(back->GetRgb(2, 0), zv::ToRgb(back->format, zv::ToNative(back->format, 0x404040)));
-    if (bits == 32) EXPECT_EQ(back->GetRgb(3, 0), 0x808080u);
+    if (bits == 32) {
+      EXPECT_EQ(back->GetRgb(3, 0), 0x808080u);
+    }
     if (bits == 16) {
       // 0x40 is 8 of 31 in red and blue, 16 of 63 in green, which the tables halve to 8 of 31:
       // sums of 16 of 31, and green back in the top five of its six bits.

@@ -58,8 +58,12 @@ TEST_F(TransitionTest, TheGamesShakingTransitionRunsTwentySixPresents) {
       ASSERT_LE(dx, n - s);
       ASSERT_EQ(host.PixelAt(180, y), Old(180 - dx, y)) << y;
       // The strip that the shift uncovers shows the new frame.
-      if (dx < 0) ASSERT_EQ(host.PixelAt(359, y), 0u);
-      if (dx > 0) ASSERT_EQ(host.PixelAt(0, y), 0u);
+      if (dx < 0) {
+        ASSERT_EQ(host.PixelAt(359, y), 0u);
+      }
+      if (dx > 0) {
+        ASSERT_EQ(host.PixelAt(0, y), 0u);
+      }
     }
     if (present == 1) {
       // The first present: every 26th row new, each old row shifted by -1 or 0.

@@ -99,8 +99,12 @@ TEST_F(CurveMoverTest, AtSixteenMillisecondsTheTurnLastsFiftyThreeCalls) {
     const float before = r.angle;
     MoveStage3CurveC();
     if (r.angle != before) ++turningCalls;
-    if (call == 53) EXPECT_NEAR(r.turnTimer, 16.96f, 1e-4f);
-    if (call == 54) EXPECT_EQ(r.turnTimer, 18);
+    if (call == 53) {
+      EXPECT_NEAR(r.turnTimer, 16.96f, 1e-4f);
+    }
+    if (call == 54) {
+      EXPECT_EQ(r.turnTimer, 18);
+    }
   }
   EXPECT_EQ(turningCalls, 53);
 }
@@ -178,7 +182,9 @@ TEST_F(CurveMoverTest, RecordZeroLeavingRetiresTheWholeStreamInPlace) {
         EXPECT_NE(r.angle, 1.0f);  // still turning
       }
       EXPECT_EQ(r.driftX, c.retired ? 0 : 16 - 7 * k);
-      if (k > 0) EXPECT_EQ(r.y, 200 + k);  // not moved, not parked
+      if (k > 0) {
+        EXPECT_EQ(r.y, 200 + k);  // not moved, not parked
+      }
     }
   }
 }
