@@ -2,8 +2,6 @@
 // title, the shot sound from the first shot, an enemy's explosion, the stage tune from stage 1's
 // first frame, and the tune starting over at its end.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,13 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/media/wave_reader.h"
+#include "program_process.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -29,20 +27,6 @@ using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;  // the program opens its device at this rate, 16-bit stereo
 constexpr const char* kTitle = "ZORVANT SHOOTING GAME";
-
-fs::path BuildFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path();
-}
-
-std::string ReadCommand(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  char buf[512];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-  return out;
-}
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -70,49 +54,17 @@ class ProgramCopy {
 class RecordedRun {
  public:
   // `bufferDelayMs` >= 0 lets the disk driver write its buffers faster than they play.
-  RecordedRun(const ProgramCopy& copy, int bufferDelayMs) : audio_(copy.Folder() / "audio.raw") {
-    const fs::path exe = copy.Folder() / "zorvant";
-    // Its own network namespace gives the copy its own single-instance guard, so a copy run
-    // by another test at the same time does not make this one step aside.
-    const bool ownNamespace = std::system("unshare -rn true >/dev/null 2>&1") == 0;
-    pid_ = fork();
-    if (pid_ == 0) {
-      setenv("SDL_AUDIODRIVER", "disk", 1);
-      setenv("SDL_DISKAUDIOFILE", audio_.c_str(), 1);
-      if (bufferDelayMs >= 0)
-        setenv("SDL_DISKAUDIODELAY", std::to_string(bufferDelayMs).c_str(), 1);
-      if (ownNamespace) {
-        execlp("unshare", "unshare", "-rn", exe.c_str(), static_cast<char*>(nullptr));
-      } else {
-        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-      }
-      _exit(127);
-    }
-  }
-  ~RecordedRun() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
+  RecordedRun(const ProgramCopy& copy, int bufferDelayMs)
+      : audio_(copy.Folder() / "audio.raw"),
+        program_(copy.Folder() / "zorvant", Environment(audio_, bufferDelayMs)) {}
 
   // The program's window; false when it did not show.
   bool FindWindow() {
-    window_ = ReadCommand(std::string("timeout 20 xdotool search --sync --onlyvisible --name '") +
-                          kTitle + "' 2>/dev/null | head -n 1");
-    while (!window_.empty() && (window_.back() == '\n' || window_.back() == ' '))
-      window_.pop_back();
+    window_ = FindWindowId(kTitle);
     return !window_.empty();
   }
-  void Key(const char* action, const char* key) {
-    RunWithDisplay("xdotool windowfocus --sync " + window_ + " " + action + " " + key);
-  }
-  // A press held long enough for the title's once-a-frame look at the last key.
-  void Tap(const char* key) {
-    Key("keydown", key);
-    std::this_thread::sleep_for(150ms);
-    Key("keyup", key);
-  }
+  void Key(const char* action, const char* key) { SendKey(window_, action, key); }
+  void Tap(const char* key) { TapKey(window_, key); }
 
   // Stereo frames written so far.
   std::int64_t FramesWritten() const {
@@ -140,8 +92,16 @@ class RecordedRun {
   }
 
  private:
+  static std::vector<std::pair<std::string, std::string>> Environment(const fs::path& audio,
+                                                                      int bufferDelayMs) {
+    std::vector<std::pair<std::string, std::string>> env = {{"SDL_AUDIODRIVER", "disk"},
+                                                            {"SDL_DISKAUDIOFILE", audio.string()}};
+    if (bufferDelayMs >= 0) env.emplace_back("SDL_DISKAUDIODELAY", std::to_string(bufferDelayMs));
+    return env;
+  }
+
   fs::path audio_;
-  pid_t pid_ = -1;
+  ProgramProcess program_;
   std::string window_;
 };
 

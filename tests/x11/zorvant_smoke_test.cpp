@@ -1,41 +1,24 @@
 // The real program in a real (virtual) X server, played with synthetic keys: the title shows,
 // Enter starts stage 1, the right arrow moves the ship, and Esc ends the program with status 0.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/media/bmp_reader.h"
+#include "program_process.h"
 #include "xvfb_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-fs::path ProgramFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path();
-}
-
-std::string ReadCommand(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  char buf[512];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-  return out;
-}
 
 std::optional<zv::Picture> ReadPicture(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,43 +27,6 @@ std::optional<zv::Picture> ReadPicture(const fs::path& path) {
   return zv::DecodeBmp(bytes.data(), bytes.size());
 }
 
-// The running program, ended (killed if need be) when the test leaves.
-class RunningProgram {
- public:
-  explicit RunningProgram(const fs::path& exe) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~RunningProgram() {
-    if (pid_ > 0 && !status_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Started() const { return pid_ > 0; }
-  // The exit status once the program has ended within the time given.
-  std::optional<int> WaitForExit(std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return status_;
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    return std::nullopt;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
-
 struct Window {
   std::string id;
   int x = 0, y = 0, width = 0, height = 0;
@@ -88,27 +34,13 @@ struct Window {
 
 std::optional<Window> FindWindow(const char* title) {
   Window w;
-  w.id = ReadCommand(std::string("timeout 20 xdotool search --sync --onlyvisible --name '") +
-                     title + "' 2>/dev/null | head -n 1");
-  while (!w.id.empty() && (w.id.back() == '\n' || w.id.back() == ' ')) w.id.pop_back();
+  w.id = FindWindowId(title);
   if (w.id.empty()) return std::nullopt;
   const std::string geometry = ReadCommand("xdotool getwindowgeometry --shell " + w.id);
   if (std::sscanf(geometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &w.x, &w.y, &w.width,
                   &w.height) != 4)
     return std::nullopt;
   return w;
-}
-
-void SendKey(const Window& w, const char* action, const char* key) {
-  RunWithDisplay("xdotool windowfocus --sync " + w.id + " " + action + " " + key);
-}
-
-// A press as a player makes it, held for some frames: the title reads the last key press once
-// a frame, and a release taken before that frame would already have cleared it.
-void TapKey(const Window& w, const char* key) {
-  SendKey(w, "keydown", key);
-  std::this_thread::sleep_for(150ms);
-  SendKey(w, "keyup", key);
 }
 
 // The share of the picture's opaque pixels (black is transparent) found unchanged on the
@@ -140,13 +72,13 @@ int FindShipX(const Screenshot& shot, const Window& w, const zv::Picture& sheet,
 
 TEST(ZorvantProgram, TitleEnterArrowAndEsc) {
   ASSERT_FALSE(StartXvfb().empty()) << "no virtual X server";
-  const fs::path folder = ProgramFolder();
+  const fs::path folder = BuildFolder();
   ASSERT_TRUE(fs::exists(folder / "zorvant"));
   const auto title = ReadPicture(folder / "IMAGE/TITLEC.BMP");
   const auto ship = ReadPicture(folder / "IMAGE/MYME1.BMP");
   ASSERT_TRUE(title && ship) << "the generated pictures lie beside the program";
 
-  RunningProgram program(folder / "zorvant");
+  ProgramProcess program(folder / "zorvant", {{"SDL_AUDIODRIVER", "dummy"}});
   ASSERT_TRUE(program.Started());
   const std::optional<Window> window = FindWindow("ZORVANT SHOOTING GAME");
   ASSERT_TRUE(window) << "the program's window did not appear";
@@ -164,7 +96,7 @@ TEST(ZorvantProgram, TitleEnterArrowAndEsc) {
   EXPECT_GE(titleMatch, 0.95);
 
   // Enter starts stage 1: the title dissolves within half a second and the stage replaces it.
-  TapKey(*window, "Return");
+  TapKey(window->id, "Return");
   std::this_thread::sleep_for(1500ms);
   ASSERT_TRUE(TakeScreenshot(shot));
   EXPECT_LT(Match(shot, *window, *title, 0, 0, 360, 480, 0, 60), 0.5);
@@ -175,14 +107,14 @@ TEST(ZorvantProgram, TitleEnterArrowAndEsc) {
   std::this_thread::sleep_for(7000ms);
   ASSERT_TRUE(TakeScreenshot(shot));
   EXPECT_EQ(FindShipX(shot, *window, *ship, 520), 150);
-  SendKey(*window, "keydown", "Right");
+  SendKey(window->id, "keydown", "Right");
   std::this_thread::sleep_for(1500ms);
-  SendKey(*window, "keyup", "Right");
+  SendKey(window->id, "keyup", "Right");
   std::this_thread::sleep_for(200ms);
   ASSERT_TRUE(TakeScreenshot(shot));
   EXPECT_EQ(FindShipX(shot, *window, *ship, 520), 300);
 
-  TapKey(*window, "Escape");
+  TapKey(window->id, "Escape");
   const std::optional<int> status = program.WaitForExit(10s);
   ASSERT_TRUE(status) << "Esc did not end the program";
   EXPECT_EQ(*status, 0);

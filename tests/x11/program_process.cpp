@@ -1,0 +1,82 @@
+#include "program_process.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "xvfb_server.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path BuildFolder() {
+  return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::string ReadCommand(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
+  return out;
+}
+
+ProgramProcess::ProgramProcess(
+    const fs::path& exe, const std::vector<std::pair<std::string, std::string>>& environment) {
+  const bool ownNamespace = std::system("unshare -rn true >/dev/null 2>&1") == 0;
+  pid_ = fork();
+  if (pid_ == 0) {
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    if (ownNamespace) {
+      execlp("unshare", "unshare", "-rn", exe.c_str(), static_cast<char*>(nullptr));
+    } else {
+      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    }
+    _exit(127);
+  }
+}
+
+ProgramProcess::~ProgramProcess() {
+  if (pid_ > 0 && !status_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::optional<int> ProgramProcess::WaitForExit(std::chrono::milliseconds limit) {
+  if (status_) return status_;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return status_;
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  return std::nullopt;
+}
+
+std::string FindWindowId(const std::string& title) {
+  std::string id = ReadCommand("timeout 90 xdotool search --sync --onlyvisible --name '" + title +
+                               "' 2>/dev/null | head -n 1");
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
+void SendKey(const std::string& windowId, const char* action, const char* key) {
+  RunWithDisplay("xdotool windowfocus --sync " + windowId + " " + action + " " + key);
+}
+
+void TapKey(const std::string& windowId, const char* key) {
+  SendKey(windowId, "keydown", key);
+  std::this_thread::sleep_for(150ms);
+  SendKey(windowId, "keyup", key);
+}
