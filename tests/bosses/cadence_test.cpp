@@ -10,6 +10,7 @@
 #include "bosses/boss_records.h"
 #include "bosses/cadences.h"
 #include "bosses/spawn_recorder.h"
+#include "bosses/timeline_fixture.h"
 #include "game/game_state.h"
 #include "shots/draw_probe.h"
 #include "shots/pools.h"
@@ -145,18 +146,7 @@ TEST_F(CadenceTest, StreamCountsInEveryRecord) {
   EXPECT_EQ(offers, (std::vector<SpawnOffer>{{21, 3, 3}}));
 }
 
-class CadenceTimelineTest : public DrawProbeTest {
- protected:
-  void SetUp() override {
-    DrawProbeTest::SetUp();
-    ParkBossRecords();
-    ParkEnemyShotPools();
-    Level = 1;
-    DifficultyMode = 1;
-    DoubleSpeedMode = 0;
-    FrameSeconds = 1.0f / 16;
-  }
-};
+using CadenceTimelineTest = BossTimelineTest;
 
 // The six curl cadences share their window and start from the same count, so they release
 // their shots in the same frames; the count goes on into the next window of the cycle.

@@ -11,6 +11,7 @@
 #include "bosses/boss_phases.h"
 #include "bosses/boss_records.h"
 #include "bosses/muzzle_groups.h"
+#include "bosses/timeline_fixture.h"
 #include "game/game_state.h"
 #include "shots/draw_probe.h"
 #include "shots/pools.h"
@@ -101,18 +102,7 @@ TEST_F(MuzzleGroupTest, EachStageLaysItsGroupsOutAroundOneCentre) {
   EXPECT_EQ(layout[&Stage3Boss], expected);
 }
 
-class MuzzleGroupTimelineTest : public DrawProbeTest {
- protected:
-  void SetUp() override {
-    DrawProbeTest::SetUp();
-    ParkBossRecords();
-    ParkEnemyShotPools();
-    Level = 1;
-    DifficultyMode = 1;
-    DoubleSpeedMode = 0;
-    FrameSeconds = 1.0f / 16;
-  }
-};
+using MuzzleGroupTimelineTest = BossTimelineTest;
 
 // The stage-2 boss opens every attack cycle (h 1 to 30) with all nine groups from where it is.
 TEST_F(MuzzleGroupTimelineTest, Stage2CycleOpensWithEveryGroup) {

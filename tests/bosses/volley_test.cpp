@@ -10,6 +10,7 @@
 
 #include "bosses/boss_phases.h"
 #include "bosses/spawn_recorder.h"
+#include "bosses/timeline_fixture.h"
 #include "bosses/volleys.h"
 #include "bosses/wave_counters.h"
 #include "game/game_state.h"
@@ -172,18 +173,7 @@ TEST_F(VolleyTest, TwoCallsInOneFrameFireThePhaseReachedOnTheSecond) {
   EXPECT_EQ(Stage2FanI[0].wave, 100);
 }
 
-class VolleyTimelineTest : public DrawProbeTest {
- protected:
-  void SetUp() override {
-    DrawProbeTest::SetUp();
-    ParkBossRecords();
-    ParkEnemyShotPools();
-    Level = 1;
-    DifficultyMode = 1;
-    DoubleSpeedMode = 0;
-    FrameSeconds = 1.0f / 16;
-  }
-};
+using VolleyTimelineTest = BossTimelineTest;
 
 // The stage-2 timeline's fan windows meet at h = 250, so EmitStage2FanI runs twice in that
 // frame and once in the next.
