@@ -11,16 +11,7 @@
 
 namespace {
 
-class BurstMoverTest : public MoverTest {
- protected:
-  static LaneShot& Arm(PoolId pool, int index, float x, float y) {
-    LaneShot& r = PoolRecords<LaneShot>(pool)[index];
-    r.x = x;
-    r.y = y;
-    r.active = 1;
-    return r;
-  }
-};
+using BurstMoverTest = MoverTest;
 
 struct SpreadCase {
   PoolId pool;

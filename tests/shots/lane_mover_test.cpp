@@ -10,16 +10,7 @@
 
 namespace {
 
-class LaneMoverTest : public MoverTest {
- protected:
-  static LaneShot& Arm(PoolId pool, int index, float x, float y) {
-    LaneShot& r = PoolRecords<LaneShot>(pool)[index];
-    r.x = x;
-    r.y = y;
-    r.active = 1;
-    return r;
-  }
-};
+using LaneMoverTest = MoverTest;
 
 struct MotionCase {
   PoolId pool;

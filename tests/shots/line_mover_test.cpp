@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
+#include "mover_fixture.h"
 #include "platform/platform_state.h"
 #include "shots/line_movers.h"
 #include "shots/pool_routines.h"
@@ -13,27 +14,7 @@ namespace {
 
 constexpr float kDown = static_cast<float>(3.14159265358979323846 / 2);
 
-class LineMoverTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ScreenWidth = 360;
-    ScreenHeight = 600;
-    FrameSeconds = 1.0f / 16;
-    ParkEnemyShotPools();
-    PlayerAlive = 1;
-    PlayerX = 1000;  // out of the way unless a test puts the ship somewhere
-    PlayerY = 1000;
-  }
-  // Puts record k of a pool in flight at (x, y), heading `angle` at `speed`.
-  static void Launch(LineShot& r, float x, float y, float angle, float speed) {
-    r.x = x;
-    r.y = y;
-    r.angle = angle;
-    r.speed = speed;
-    r.swerve = 0;
-    r.active = 1;
-  }
-};
+using LineMoverTest = MoverTest;
 
 TEST_F(LineMoverTest, ShotsFlyAlongTheirHeading) {
   Launch(Stage2AimedLineA[0], 100, 100, kDown, 160);

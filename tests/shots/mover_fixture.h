@@ -1,7 +1,7 @@
 #pragma once
 // A clean shot field for the mover suites: the reference 360 x 600 screen, every stage pool
 // parked, the ship alive and well away from every shot unless a test places it, and an exact
-// frame time.
+// frame time. Suites whose records have another layout launch them with their own helper.
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
@@ -29,5 +29,23 @@ class MoverTest : public ::testing::Test {
   // Runs a pool's mover `calls` times, as that many frames would.
   static void Move(PoolId pool, int calls = 1) {
     for (int i = 0; i < calls; ++i) MoveShotPool(pool);
+  }
+  // Puts a lane record (the fan, pair, drop, diagonal and burst pools) in flight at (x, y).
+  static LaneShot& Arm(PoolId pool, int index, float x, float y) {
+    LaneShot& r = PoolRecords<LaneShot>(pool)[index];
+    r.x = x;
+    r.y = y;
+    r.active = 1;
+    return r;
+  }
+  // Puts a line record (the aimed-line and shared pools) in flight at (x, y), heading `angle`
+  // at `speed`, before any swerve.
+  static void Launch(LineShot& r, float x, float y, float angle, float speed) {
+    r.x = x;
+    r.y = y;
+    r.angle = angle;
+    r.speed = speed;
+    r.swerve = 0;
+    r.active = 1;
   }
 };

@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "game/popcorn_enemies.h"
+#include "mover_fixture.h"
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
 #include "shots/pools.h"
@@ -16,30 +17,17 @@ namespace {
 
 constexpr double kPiD = 3.14159265358979323846;
 
-class SharedPools : public ::testing::Test {
+class SharedPools : public MoverTest {
  protected:
   void SetUp() override {
-    ScreenWidth = 360;
-    ScreenHeight = 600;
-    FrameSeconds = 1.0f / 16;
-    ClearShots = 0;
+    MoverTest::SetUp();
     ParkSharedShotPools();
     ParkPopcornEnemies();
-    PlayerAlive = 1;
-    PlayerX = 1000;  // out of the way unless a test puts the ship somewhere
-    PlayerY = 1000;
   }
   static void EnemyAt(int slot, float x, float y) {
     PopcornEnemies[slot].active = 1;
     PopcornEnemies[slot].x = x;
     PopcornEnemies[slot].y = y;
-  }
-  static void Launch(LineShot& r, float x, float y, float angle, float speed) {
-    r.x = x;
-    r.y = y;
-    r.angle = angle;
-    r.speed = speed;
-    r.active = 1;
   }
 };
 
