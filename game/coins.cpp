@@ -1,5 +1,6 @@
 #include "game/coins.h"
 
+#include "game/burst_loops.h"
 #include "game/game_state.h"
 #include "game/load_assets.h"
 #include "game/popcorn_enemies.h"
@@ -70,12 +71,7 @@ void DrawCoinRecord(Coin& c, int picture) {
   const int f = c.burstFrame;
   zvDraw::DrawObject(Px(c.x - kBurstInset), Px(c.y - kBurstInset), ImgCOINBK1, kBurstSize * f, 0,
                      kBurstSize * f + kBurstSize, kBurstSize);
-  c.burstFrame = c.burstFrame + 1;
-  if (c.burstFrame >= kBurstFrames) {
-    c.burstLoops = c.burstLoops + 1;
-    c.burstFrame = 0;
-  }
-  if (c.burstLoops > 1) {
+  if (StepTwoLoopBurst(c.burstFrame, c.burstLoops, kBurstFrames)) {
     c.active = 0;
     c.collected = 0;
     c.guard = 0;

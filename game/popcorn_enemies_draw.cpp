@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "game/burst_loops.h"
 #include "game/coins.h"
 #include "game/game_state.h"
 #include "game/load_assets.h"
@@ -122,13 +123,8 @@ void DrawExplosion(int slot, PopcornEnemy& e) {
   e.vx = 0.0f;
   e.vy = 0.0f;
   if (n == 0) zvSound::Play(SndBOM, -1);
-  e.explodeFrame = e.explodeFrame + 1;
-  if (e.explodeFrame >= kExplosionFrames) {
-    e.explodeLoops = e.explodeLoops + 1;
-    e.explodeFrame = 0;
-  }
   // Two loops: 20 frames, with the blast sound at the start of each.
-  if (e.explodeLoops > 1) {
+  if (StepTwoLoopBurst(e.explodeFrame, e.explodeLoops, kExplosionFrames)) {
     e.active = 0;
     e.exploding = 0;
     e.guard = 0;
