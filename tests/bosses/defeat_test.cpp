@@ -44,9 +44,7 @@ const DefeatCase kDefeats[] = {
 class Defeat : public ::testing::TestWithParam<DefeatCase> {
  protected:
   void SetUp() override {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
     StartNewGameAt(GetParam().scene);
     StepFrame(kSixteenth);
     FrameSeconds = kSixteenth;

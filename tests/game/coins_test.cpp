@@ -21,9 +21,7 @@ using namespace zvtest;
 class CoinsAndItems : public ::testing::Test {
  protected:
   void SetUp() override {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
     StartNewGameAt(3);
     FrameSeconds = kSixteenth;
     PlayerX = 150;

@@ -41,9 +41,7 @@ class FullGame : public ::testing::Test {
   void LoadOwnPictures() { program_.LoadAssets(); }
   // Small stand-ins, for long runs where nothing is looked at.
   void LoadSmallPictures() {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
   }
 
   // From the title: O (invincible), then Enter.

@@ -18,9 +18,7 @@ using namespace zvtest;
 class GameKeys : public ::testing::Test {
  protected:
   void SetUp() override {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
   }
   GameProgram program_;
 };

@@ -30,9 +30,7 @@ using namespace zvtest;
 class Hits : public ::testing::Test {
  protected:
   void SetUp() override {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
     Fresh();
   }
   // A new game in stage 2 with the ship far from everything and no boss in play.

@@ -32,9 +32,7 @@ std::vector<int> ExpectedPictureSlots(const std::string& missing = "") {
 
 TEST(LoadAssets, EveryPictureTakesTheSlotOfItsPlaceInTheTable) {
   GameProgram program;
-  program.host().UseEmbeddedResources(false);
-  program.AddAllAssets();
-  program.LoadAssets();
+  program.LoadStandInAssets();
 
   EXPECT_TRUE(program.host().ErrorBoxes().empty());
   EXPECT_EQ(kAssetLoadCount, 240);

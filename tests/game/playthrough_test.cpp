@@ -15,9 +15,7 @@ using namespace zvtest;
 
 TEST(Playthrough, FromTheTitleIntoMinutesOfStageOne) {
   GameProgram program;
-  program.host().UseEmbeddedResources(false);
-  program.AddAllAssets();
-  program.LoadAssets();
+  program.LoadStandInAssets();
 
   StepFrames(5, kSixteenth);
   ASSERT_EQ(SceneNumber, 1);

@@ -30,9 +30,7 @@ const StageCase kStages[] = {
 class StageFrames : public ::testing::Test {
  protected:
   void SetUp() override {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
   }
   int Presents() { return program_.host().PresentCount(); }
   GameProgram program_;

@@ -22,9 +22,7 @@ using namespace zvtest;
 class Weapons : public ::testing::Test {
  protected:
   void SetUp() override {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
     StartNewGameAt(3);
     // A ship corner off whole pixels: every launch truncates it to (150, 400).
     PlayerX = 150.75f;

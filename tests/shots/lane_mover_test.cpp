@@ -206,9 +206,7 @@ TEST_F(LaneMoverTest, DeadShipIsNotTestedButShotsStillFall) {
 class DoubleSpeedFans : public ::testing::Test {
  protected:
   void SetUp() override {
-    program_.host().UseEmbeddedResources(false);
-    program_.AddAllAssets();
-    program_.LoadAssets();
+    program_.LoadStandInAssets();
   }
   zvtest::GameProgram program_;
 };

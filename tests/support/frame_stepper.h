@@ -57,6 +57,14 @@ class GameProgram {
   // the embedded resources.
   void AddAllAssets(std::initializer_list<std::string_view> missing = {});
 
+  // Loads the program's pictures and sounds from small stand-ins of every one, never from the
+  // embedded resources: what most game tests start from.
+  void LoadStandInAssets() {
+    host_.UseEmbeddedResources(false);
+    AddAllAssets();
+    LoadAssets();
+  }
+
   // The program's quit message has been taken (Esc, or the window closed).
   bool QuitTaken() const;
 
