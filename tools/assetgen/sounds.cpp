@@ -93,7 +93,9 @@ std::vector<float> ShotSamples() {
   }
   // A short fade so the last sample is silent and a restart cannot pop.
   for (int i = 0; i < 64; ++i) s[n - 1 - i] *= static_cast<float>(i) / 64;
-  Normalise(s, 0.55f);
+  // Shots sound many times a second under the music and the explosions: kept below half scale
+  // so the mix seldom reaches full scale and clips.
+  Normalise(s, 0.45f);
   return s;
 }
 
@@ -122,7 +124,8 @@ std::vector<float> ExplosionSamples() {
   for (int i = 0; i < 256; ++i) s[n - 1 - i] *= static_cast<float>(i) / 256;
   // Soft clipping gives the impact its weight without harsh digital clipping.
   for (float& v : s) v = std::tanh(1.6f * v);
-  Normalise(s, 0.85f);
+  // Louder than a shot, yet with room left for the music and the shots beside it.
+  Normalise(s, 0.6f);
   return s;
 }
 
