@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPiDouble = 3.14159265358979323846;
-
 // The rings' aim offset and speed, the same for both.
 constexpr float kRingAim = 20;
 constexpr float kRingSpeed = 140;
@@ -46,15 +44,15 @@ void LaunchAimed(Record* records, int k, const AimedShot& shot, float turn, floa
 // group's width, (n - 1) x 6 degrees, turns it back.
 template <class Record>
 void LaunchSpread(Record* records, int n, int k, int f, const AimedShot& shot) {
-  const float turn = static_cast<float>((k - f) * (kPiDouble / 15));
-  const float centring = static_cast<float>((n - 1) * (kPiDouble / 30));
+  const float turn = static_cast<float>((k - f) * (kPiD / 15));
+  const float centring = static_cast<float>((n - 1) * (kPiD / 30));
   LaunchAimed(records, k, shot, turn, centring);
 }
 
 // A ring of 30-degree steps counted from the pool's first record.
 template <class Record>
 void LaunchRing(Record* records, int k, const AimedShot& shot) {
-  LaunchAimed(records, k, shot, static_cast<float>(k * (kPiDouble / 6)), 0.0f);
+  LaunchAimed(records, k, shot, static_cast<float>(k * (kPiD / 6)), 0.0f);
 }
 
 template <class Record>
@@ -65,7 +63,7 @@ void LaunchSpiral(Record* records, int k, int j, const Boss& boss, float dx, flo
   r.x = boss.X + dx;
   r.y = boss.Y + dy;
   r.speed = kSpiralSpeed;
-  r.angle = static_cast<float>(j * (turn * kPiDouble / 18));
+  r.angle = static_cast<float>(j * (turn * kPiD / 18));
 }
 
 // The record layout of a pool, from its storage.

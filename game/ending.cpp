@@ -32,8 +32,6 @@ const char* const kCreditLines[kCreditLineCount] = {
 
 namespace {
 
-constexpr double kPiD = 3.14159265358979323846;
-
 // The ending's clock runs at 18 units a second; its sections, both ends included.
 constexpr float kEndingClockRate = 18;
 constexpr float kFlightEnd = 300;

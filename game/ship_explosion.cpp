@@ -14,8 +14,6 @@ ExplosionFragment PlayerFragments[kPlayerFragmentCount];
 
 namespace {
 
-constexpr double kPiD = 3.14159265358979323846;
-
 // The dead frame (fragment age) on which each ring is thrown.
 constexpr int kWaveAge[kPlayerFragmentCount / kFragmentsPerWave] = {1, 10, 20, 30, 40};
 // The last ring takes one life unit per fragment.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kPiD = 3.14159265358979323846;
-
 // --- spawners ---------------------------------------------------------------------------------
 
 // How one lane of a shot volley is launched, relative to the ship's whole-pixel corner.

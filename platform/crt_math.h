@@ -3,6 +3,8 @@
 #include <cmath>
 
 constexpr float kPi = 3.14159265358979323846f;
+// Pi in double precision, for the angles that are worked out in double and then rounded.
+constexpr double kPiD = 3.14159265358979323846;
 
 inline float SinF(double a) { return static_cast<float>(std::sin(a)); }
 inline float CosF(double a) { return static_cast<float>(std::cos(a)); }
@@ -24,7 +26,7 @@ inline float AimedHeading(float mx, float my, float px, float py, float turn, fl
   const float ay = py - my;
   float heading;
   if (ax == 0.0f) {
-    heading = static_cast<float>(3.14159265358979323846 / 2);
+    heading = static_cast<float>(kPiD / 2);
   } else {
     const float q = ay / ax;
     heading = AtanF(q);

@@ -27,7 +27,6 @@ struct CurveMoverRow {
   float turn;          // radians per call while the turn lasts
 };
 
-constexpr double kPiD = 3.14159265358979323846;
 constexpr float kMinusHeading = static_cast<float>(-kPiD / 5);
 constexpr float kPlusHeading = static_cast<float>(kPiD / 5);
 constexpr float kTurn140 = static_cast<float>(kPiD / 140);

@@ -10,13 +10,13 @@
 #include "bosses/boss_records.h"
 #include "bosses/curve_streams.h"
 #include "game/game_state.h"
+#include "platform/crt_math.h"
 #include "platform/platform_state.h"
 #include "shots/pool_routines.h"
 #include "shots/pools.h"
 
 namespace {
 
-constexpr double kPiD = 3.14159265358979323846;
 const float kSpeeds[] = {163, 171, 178, 184, 188, 191, 193};
 
 class CurveStreamTest : public ::testing::Test {

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double kPiD = 3.14159265358979323846;
-
 class ShotSpawnerTest : public ::testing::Test {
  protected:
   void SetUp() override {

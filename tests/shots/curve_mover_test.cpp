@@ -7,11 +7,11 @@
 
 #include "game/game_state.h"
 #include "mover_fixture.h"
+#include "platform/crt_math.h"
 #include "shots/pools.h"
 
 namespace {
 
-constexpr double kPiD = 3.14159265358979323846;
 constexpr float kDown = static_cast<float>(kPiD / 2);
 constexpr float kTurn140 = static_cast<float>(kPiD / 140);
 constexpr float kTurn160 = static_cast<float>(kPiD / 160);

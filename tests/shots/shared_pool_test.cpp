@@ -8,14 +8,13 @@
 #include "game/game_state.h"
 #include "game/popcorn_enemies.h"
 #include "mover_fixture.h"
+#include "platform/crt_math.h"
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
 #include "shots/pools.h"
 #include "shots/shared_movers.h"
 
 namespace {
-
-constexpr double kPiD = 3.14159265358979323846;
 
 class SharedPools : public MoverTest {
  protected:
