@@ -5,7 +5,6 @@
 
 #include "bosses/boss_records.h"
 #include "bosses/defeat.h"
-#include "bosses/not_yet_built.h"
 #include "game/load_assets.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"

@@ -11,7 +11,6 @@
 #include "bosses/curve_streams.h"
 #include "bosses/defeat.h"
 #include "bosses/muzzle_groups.h"
-#include "bosses/not_yet_built.h"
 #include "bosses/volleys.h"
 #include "game/game_state.h"
 

@@ -6,7 +6,6 @@
 #include "game/hits.h"
 #include "game/hud.h"
 #include "game/load_assets.h"
-#include "game/not_yet_built.h"
 #include "game/player_shots.h"
 #include "game/power_beams.h"
 #include "game/ranking.h"

@@ -5,7 +5,6 @@
 #include "game/beam_anchors.h"
 #include "game/coins.h"
 #include "game/ending.h"
-#include "game/not_yet_built.h"
 #include "game/player_weapons.h"
 #include "game/popcorn_enemies.h"
 #include "game/power_item.h"

@@ -4,7 +4,6 @@
 
 #include "game/game_state.h"
 #include "game/load_assets.h"
-#include "game/not_yet_built.h"
 #include "game/ship_explosion.h"
 #include "game/weapons.h"
 #include "platform/crt_math.h"

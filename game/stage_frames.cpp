@@ -8,7 +8,6 @@
 #include "game/game_state.h"
 #include "game/hits.h"
 #include "game/hud.h"
-#include "game/not_yet_built.h"
 #include "game/player_shots.h"
 #include "game/popcorn_enemies.h"
 #include "game/power_beams.h"

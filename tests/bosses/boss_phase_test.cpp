@@ -10,7 +10,6 @@
 #include "bosses/aimed_lines.h"
 #include "bosses/boss_phases.h"
 #include "bosses/cadences.h"
-#include "bosses/not_yet_built.h"
 #include "bosses/volleys.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
