@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float kDown = static_cast<float>(kPiD / 2);
-
 // The view of one angled record, whatever its layout.
 struct ShotRef {
   float* x;

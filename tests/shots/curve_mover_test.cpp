@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kDown = static_cast<float>(kPiD / 2);
 constexpr float kTurn140 = static_cast<float>(kPiD / 140);
 constexpr float kTurn160 = static_cast<float>(kPiD / 160);
 

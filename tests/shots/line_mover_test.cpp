@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kDown = static_cast<float>(3.14159265358979323846 / 2);
-
 using LineMoverTest = MoverTest;
 
 TEST_F(LineMoverTest, ShotsFlyAlongTheirHeading) {

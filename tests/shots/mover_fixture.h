@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
+#include "platform/crt_math.h"
 #include "platform/platform_state.h"
 #include "shots/pool_routines.h"
 #include "shots/pools.h"
+
+// The heading straight down the field.
+inline constexpr float kDown = static_cast<float>(kPiD / 2);
 
 class MoverTest : public ::testing::Test {
  protected:
