@@ -5,6 +5,7 @@
 #include "bosses/boss_records.h"
 #include "game/game_state.h"
 #include "game/load_assets.h"
+#include "game/scene_dissolve.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
@@ -64,15 +65,9 @@ void Blasts(std::span<BossBlast> blasts, const BlastLook& look, const Boss& boss
 void EndStage(const DefeatRun& d) {
   ResetRunState();
   ResetObjectPools();
-  TransitionType = 3;
-  TransitionSteps = d.transitionSteps;
   // The picture so far holds the background and the exploding boss; the next scene dissolves
   // from it.
-  zvDraw::CaptureScreen(1, 0, 0, ScreenWidth, ScreenHeight);
-  SceneNumber = d.nextScene;
-  PrevScene = 0;
-  TransitionStep = TransitionSteps;
-  TransitionDirection = -1;
+  DissolveToScene(d.nextScene, d.transitionSteps);
 }
 
 void RunDefeat(const DefeatRun& d) {

@@ -9,6 +9,7 @@
 #include "game/player_shots.h"
 #include "game/power_beams.h"
 #include "game/ranking.h"
+#include "game/scene_dissolve.h"
 #include "game/ship.h"
 #include "platform/crt_math.h"
 #include "platform/platform_state.h"
@@ -56,13 +57,7 @@ void BackToTitle() {
   ResetRunState();
   ResetObjectPools();
   ResetGameState();
-  TransitionType = 3;
-  TransitionSteps = kBackToTitleTransitionSteps;
-  zvDraw::CaptureScreen(1, 0, 0, ScreenWidth, ScreenHeight);
-  SceneNumber = 1;
-  PrevScene = 0;
-  TransitionStep = kBackToTitleTransitionSteps;
-  TransitionDirection = -1;
+  DissolveToScene(1, kBackToTitleTransitionSteps);
 }
 
 // Both pools fly along their heading; what differs is how the heading turns.

@@ -3,6 +3,7 @@
 
 #include "game/game_state.h"
 #include "game/load_assets.h"
+#include "game/scene_dissolve.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
 #include "platform/zv_draw.h"
@@ -10,7 +11,6 @@
 namespace {
 
 // The title dissolves over the first 26 frames of stage 1.
-constexpr int kTitleTransitionType = 3;
 constexpr int kTitlePictureY = 60;
 constexpr int kTitleTransitionSteps = 26;
 
@@ -22,13 +22,7 @@ void StartNewGame() {
   Level = 1;
   DifficultyMode = 1;
   DoubleSpeedMode = 0;
-  TransitionType = kTitleTransitionType;
-  TransitionSteps = kTitleTransitionSteps;
-  zvDraw::CaptureScreen(1, 0, 0, ScreenWidth, ScreenHeight);
-  SceneNumber = 2;
-  PrevScene = 0;
-  TransitionStep = kTitleTransitionSteps;
-  TransitionDirection = -1;
+  DissolveToScene(2, kTitleTransitionSteps);
 }
 
 }  // namespace
