@@ -10,11 +10,18 @@
 
 namespace {
 
-// The title dissolves over the first 26 frames of stage 1.
 constexpr int kTitlePictureY = 60;
+// The title dissolves over the first 26 frames of stage 1.
 constexpr int kTitleTransitionSteps = 26;
 
 void StartNewGame() {
+  ResetForNewGame();
+  DissolveToScene(2, kTitleTransitionSteps);
+}
+
+}  // namespace
+
+void ResetForNewGame() {
   ShipType = 1;
   ResetGameState();
   ResetRunState();
@@ -22,10 +29,7 @@ void StartNewGame() {
   Level = 1;
   DifficultyMode = 1;
   DoubleSpeedMode = 0;
-  DissolveToScene(2, kTitleTransitionSteps);
 }
-
-}  // namespace
 
 void TitleFrame() {
   // Every visit to the title starts from key steering with a normal ship.

@@ -18,6 +18,7 @@
 #include "game/ship_explosion.h"
 #include "game/sparks.h"
 #include "game/stage_pickups.h"
+#include "game/title.h"
 #include "platform/build_config.h"
 #include "platform/frame_loop.h"
 #include "platform/game_entry.h"
@@ -194,13 +195,7 @@ void EnterScene(int scene) {
 }
 
 void StartNewGameAt(int scene) {
-  ShipType = 1;
-  ResetGameState();
-  ResetRunState();
-  ResetObjectPools();
-  Level = 1;
-  DifficultyMode = 1;
-  DoubleSpeedMode = 0;
+  ResetForNewGame();
   KeySteering = 1;
   MouseSteering = 0;
   ExplosionStyle = 1;
