@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/load_assets.h"
 #include "game/player_weapons.h"
+#include "game/title.h"
 #include "platform/message_queue.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
@@ -28,12 +29,7 @@ void BackToTitle() {
   ResetRunState();
   ResetObjectPools();
   // The title's own flags, as the title sets them on entry.
-  OverlayTranslucent = 0;
-  MouseSteering = 0;
-  KeySteering = 1;
-  ExplosionStyle = 1;
-  Invincible = 0;
-  ShipType = 0;
+  ResetTitleFlags();
   SceneNumber = 1;
   PrevScene = 0;
 }

@@ -31,16 +31,17 @@ void ResetForNewGame() {
   DoubleSpeedMode = 0;
 }
 
+void ResetTitleFlags() {
+  OverlayTranslucent = 0;
+  MouseSteering = 0;
+  KeySteering = 1;
+  ExplosionStyle = 1;
+  Invincible = 0;
+  ShipType = 0;
+}
+
 void TitleFrame() {
-  // Every visit to the title starts from key steering with a normal ship.
-  if (SceneEntered) {
-    OverlayTranslucent = 0;
-    MouseSteering = 0;
-    KeySteering = 1;
-    ExplosionStyle = 1;
-    Invincible = 0;
-    ShipType = 0;
-  }
+  if (SceneEntered) ResetTitleFlags();
 
   zvDraw::ClearScreen();
   zvDraw::DrawObject(FieldLeft, kTitlePictureY, ImgTITLEC, 0, 0, 360, 480);
