@@ -139,13 +139,6 @@ TEST_F(AngledMoverTest, ShotLeavingTheFieldIsParkedBeforeItIsTested) {
   EXPECT_EQ(PlayerAlive, 1);
 }
 
-struct HitCase {
-  const char* name;
-  PoolId pool;
-  float dx, dy;
-  bool hits;
-};
-
 // With FrameSeconds 0 nothing moves and the tests run where the shots were put.
 TEST_F(AngledMoverTest, HitBoxesFollowTheSpriteSizeAndIncludeTheirEnds) {
   const HitCase cases[] = {
@@ -160,16 +153,8 @@ TEST_F(AngledMoverTest, HitBoxesFollowTheSpriteSizeAndIncludeTheirEnds) {
       {"old pool, corner", PoolId::Stage1AngledA, 10, 20, true},
   };
   FrameSeconds = 0;
-  PlayerX = 150;
-  PlayerY = 300;
-  for (const HitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ParkPool(c.pool);
-    PlayerAlive = 1;
-    Launch(c.pool, 2, PlayerX + c.dx, PlayerY + c.dy, 0, 0);
-    MoveShotPool(c.pool);
-    EXPECT_EQ(PlayerAlive, c.hits ? 0 : 1);
-  }
+  ExpectHits(cases, 150, 300,
+             [](const HitCase& c, float x, float y) { Launch(c.pool, 2, x, y, 0, 0); });
 }
 
 struct FirstHitCase {

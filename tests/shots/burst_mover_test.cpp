@@ -115,13 +115,6 @@ TEST_F(BurstMoverTest, LeavesOnlyPastTheBottomOrOnClearShots) {
   }
 }
 
-struct HitCase {
-  const char* name;
-  PoolId pool;
-  float dx, dy;
-  bool hits;
-};
-
 // With FrameSeconds 0 nothing moves and the tests run where the shots were put.
 TEST_F(BurstMoverTest, EveryBurstSharesOneInclusiveBox) {
   const HitCase cases[] = {
@@ -133,16 +126,7 @@ TEST_F(BurstMoverTest, EveryBurstSharesOneInclusiveBox) {
       {"just below", PoolId::Stage2BurstO, 20, 30.5f, false},
   };
   FrameSeconds = 0;
-  PlayerX = 150;
-  PlayerY = 300;
-  for (const HitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ParkPool(c.pool);
-    PlayerAlive = 1;
-    Arm(c.pool, 1, PlayerX + c.dx, PlayerY + c.dy);
-    MoveShotPool(c.pool);
-    EXPECT_EQ(PlayerAlive, c.hits ? 0 : 1);
-  }
+  ExpectHits(cases, 150, 300, [](const HitCase& c, float x, float y) { Arm(c.pool, 1, x, y); });
 }
 
 }  // namespace

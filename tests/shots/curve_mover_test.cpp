@@ -198,13 +198,6 @@ TEST_F(CurveMoverTest, RecordZeroIsTestedAfterItsMove) {
   EXPECT_EQ(next.y, 310);
 }
 
-struct HitCase {
-  const char* name;
-  PoolId pool;
-  float dx, dy;
-  bool hits;
-};
-
 // Every record is tested, in flight or not: here record 3 lies retired next to the ship while
 // the parked record 0 keeps the stream retired.
 TEST_F(CurveMoverTest, EveryRecordIsTestedAgainstAnInclusiveBox) {
@@ -216,19 +209,16 @@ TEST_F(CurveMoverTest, EveryRecordIsTestedAgainstAnInclusiveBox) {
       {"just right", PoolId::Stage3CurveB, 30.5f, 20, false},
       {"just below", PoolId::Stage3CurveC, 15, 30.5f, false},
   };
-  PlayerX = 150;
-  PlayerY = 300;
-  for (const HitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ParkPool(c.pool);
-    PlayerAlive = 1;
-    CurveShot& r = PoolRecords<CurveShot>(c.pool)[3];
-    r.x = PlayerX + c.dx;
-    r.y = PlayerY + c.dy;
-    MoveShotPool(c.pool);
-    EXPECT_EQ(PlayerAlive, c.hits ? 0 : 1);
-    EXPECT_EQ(r.x, PlayerX + c.dx);
-  }
+  const auto record = [](const HitCase& c) -> CurveShot& {
+    return PoolRecords<CurveShot>(c.pool)[3];
+  };
+  ExpectHits(
+      cases, 150, 300,
+      [&](const HitCase& c, float x, float y) {
+        record(c).x = x;
+        record(c).y = y;
+      },
+      [&](const HitCase& c) { EXPECT_EQ(record(c).x, PlayerX + c.dx); });
 }
 
 TEST_F(CurveMoverTest, DeadShipIsNotTestedButTheStreamStillFlies) {

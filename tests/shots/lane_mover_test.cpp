@@ -125,13 +125,6 @@ TEST_F(LaneMoverTest, ClearShotsParksAllButTheSlowStageOneFans) {
   EXPECT_EQ(lanePools, 44);
 }
 
-struct HitCase {
-  const char* name;
-  PoolId pool;
-  float dx, dy;  // the shot's corner minus the ship's
-  bool hits;
-};
-
 // With FrameSeconds 0 nothing moves, so each shot is tested exactly where it was put.
 TEST_F(LaneMoverTest, HitBoxesIncludeTheirEnds) {
   const HitCase cases[] = {
@@ -157,17 +150,10 @@ TEST_F(LaneMoverTest, HitBoxesIncludeTheirEnds) {
       {"diagonal at the ship's corner", PoolId::Stage2DiagonalD, 0, 0, false},
   };
   FrameSeconds = 0;
-  PlayerX = 150;
-  PlayerY = 300;
-  for (const HitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ParkPool(c.pool);
-    PlayerAlive = 1;
-    LaneShot& r = Arm(c.pool, 5, PlayerX + c.dx, PlayerY + c.dy);
-    MoveShotPool(c.pool);
-    EXPECT_EQ(PlayerAlive, c.hits ? 0 : 1);
-    EXPECT_EQ(r.active, 1);  // a shot that hits falls on
-  }
+  ExpectHits(
+      cases, 150, 300, [](const HitCase& c, float x, float y) { Arm(c.pool, 5, x, y); },
+      // a shot that hits falls on
+      [](const HitCase& c) { EXPECT_EQ(PoolRecords<LaneShot>(c.pool)[5].active, 1); });
 }
 
 // The whole lane drift is done before any shot falls or is tested.
@@ -205,9 +191,7 @@ TEST_F(LaneMoverTest, DeadShipIsNotTestedButShotsStillFall) {
 // the others move once.
 class DoubleSpeedFans : public ::testing::Test {
  protected:
-  void SetUp() override {
-    program_.LoadStandInAssets();
-  }
+  void SetUp() override { program_.LoadStandInAssets(); }
   zvtest::GameProgram program_;
 };
 

@@ -76,13 +76,6 @@ TEST_F(LineMoverTest, RecordZeroIsTestedAfterItsMove) {
   EXPECT_EQ(Stage1AimedLineD[1].y, 421.25f);
 }
 
-struct HitCase {
-  const char* name;
-  PoolId pool;
-  float dx, dy;  // the shot's corner minus the ship's
-  bool hits;
-};
-
 TEST_F(LineMoverTest, HitBoxEndsIncluded) {
   const HitCase cases[] = {
       {"top-left corner", PoolId::Stage1AimedLineB, 0, 10, true},
@@ -94,20 +87,18 @@ TEST_F(LineMoverTest, HitBoxEndsIncluded) {
       {"small line's left", PoolId::Stage1AimedLineI, 9.5f, 25, false},
       {"small line's top", PoolId::Stage1AimedLineA, 20, 19.5f, false},
   };
-  PlayerX = 150;
-  PlayerY = 400;
-  for (const HitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ParkPool(c.pool);
-    PlayerAlive = 1;
-    // Record 2 rests, no longer in flight, inside the field.
-    LineShot& r = PoolRecords<LineShot>(c.pool)[2];
-    r.x = PlayerX + c.dx;
-    r.y = PlayerY + c.dy;
-    MoveShotPool(c.pool);
-    EXPECT_EQ(PlayerAlive, c.hits ? 0 : 1);
-    EXPECT_EQ(r.x, PlayerX + c.dx);  // a shot that hits flies on
-  }
+  // Record 2 rests, no longer in flight, inside the field.
+  const auto record = [](const HitCase& c) -> LineShot& {
+    return PoolRecords<LineShot>(c.pool)[2];
+  };
+  ExpectHits(
+      cases, 150, 400,
+      [&](const HitCase& c, float x, float y) {
+        record(c).x = x;
+        record(c).y = y;
+      },
+      // a shot that hits flies on
+      [&](const HitCase& c) { EXPECT_EQ(record(c).x, PlayerX + c.dx); });
 }
 
 TEST_F(LineMoverTest, ParkedLinesNeverHitTheShip) {

@@ -4,11 +4,21 @@
 // frame time. Suites whose records have another layout launch them with their own helper.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "game/game_state.h"
 #include "platform/crt_math.h"
 #include "platform/platform_state.h"
 #include "shots/pool_routines.h"
 #include "shots/pools.h"
+
+// One shot put at the ship's corner plus (dx, dy), and whether the ship's box takes it.
+struct HitCase {
+  const char* name;
+  PoolId pool;
+  float dx, dy;  // the shot's corner minus the ship's
+  bool hits;
+};
 
 // The heading straight down the field.
 inline constexpr float kDown = static_cast<float>(kPiD / 2);
@@ -33,6 +43,28 @@ class MoverTest : public ::testing::Test {
   // Runs a pool's mover `calls` times, as that many frames would.
   static void Move(PoolId pool, int calls = 1) {
     for (int i = 0; i < calls; ++i) MoveShotPool(pool);
+  }
+  // Runs each case: the case's pool emptied, a live ship at (shipX, shipY), one shot put at
+  // (x, y) by `place(case, x, y)`, one call of the pool's mover; then whether the ship was hit,
+  // and `after(case)` for the family's own checks on the shot.
+  template <class Place, class After>
+  static void ExpectHits(std::span<const HitCase> cases, float shipX, float shipY, Place place,
+                         After after) {
+    PlayerX = shipX;
+    PlayerY = shipY;
+    for (const HitCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      ParkPool(c.pool);
+      PlayerAlive = 1;
+      place(c, shipX + c.dx, shipY + c.dy);
+      MoveShotPool(c.pool);
+      EXPECT_EQ(PlayerAlive, c.hits ? 0 : 1);
+      after(c);
+    }
+  }
+  template <class Place>
+  static void ExpectHits(std::span<const HitCase> cases, float shipX, float shipY, Place place) {
+    ExpectHits(cases, shipX, shipY, place, [](const HitCase&) {});
   }
   // Puts a lane record (the fan, pair, drop, diagonal and burst pools) in flight at (x, y).
   static LaneShot& Arm(PoolId pool, int index, float x, float y) {
