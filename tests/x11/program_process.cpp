@@ -18,16 +18,6 @@ fs::path BuildFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-std::string ReadCommand(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-  return out;
-}
-
 ProgramProcess::ProgramProcess(
     const fs::path& exe, const std::vector<std::pair<std::string, std::string>>& environment) {
   const bool ownNamespace = std::system("unshare -rn true >/dev/null 2>&1") == 0;

@@ -10,12 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "xvfb_server.h"
+
 // The folder of the running test binary, which is the build folder holding `zorvant` and the
 // generated IMAGE/, SOUND/ and MIDI/.
 std::filesystem::path BuildFolder();
-
-// The standard output of a shell command.
-std::string ReadCommand(const std::string& command);
 
 // The program running with extra environment settings; killed if still running at the end.
 // Where the machine allows it, the program runs in a network namespace of its own: its

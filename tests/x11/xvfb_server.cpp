@@ -19,6 +19,8 @@ void StopXvfb() {
   gPid = 0;
 }
 
+}  // namespace
+
 std::string ReadCommand(const std::string& command) {
   std::string out;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -28,8 +30,6 @@ std::string ReadCommand(const std::string& command) {
   while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
   return out;
 }
-
-}  // namespace
 
 const std::string& StartXvfb() {
   if (!gDisplay.empty()) return gDisplay;

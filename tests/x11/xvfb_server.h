@@ -22,5 +22,8 @@ struct Screenshot {
 };
 bool TakeScreenshot(Screenshot& out);
 
+// The standard output of a shell command.
+std::string ReadCommand(const std::string& command);
+
 // Runs a shell command with DISPLAY set; returns its exit status.
 int RunWithDisplay(const std::string& command);
