@@ -1,6 +1,9 @@
 #pragma once
 // Builds standard MIDI files byte by byte for the music tests.
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,8 +48,19 @@ inline Bytes Smf(int format, int division, std::initializer_list<Bytes> tracks) 
   return out;
 }
 
+// Each test process writes into a folder of its own: ctest runs the tests as parallel
+// processes, and one rewriting a file that another is opening would hand it a half-written tune.
+inline const std::string& TempFileFolder() {
+  static const std::string folder = [] {
+    const std::string f = testing::TempDir() + "zv-sound-" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
 inline std::string WriteTempFile(const std::string& name, const Bytes& bytes) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = TempFileFolder() + name;
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
