@@ -158,10 +158,10 @@ bool SoundStartsWithin(const std::vector<std::int16_t>& rec, const std::vector<s
 }
 
 // How well `sound` lines up with the recording at the best start in [from, to): the normalised
-// correlation of its first fifth of a second with the recording there (1 for the sound alone).
+// correlation of its first `length` samples with the recording there (1 for the sound alone).
 double BestMatch(const std::vector<std::int16_t>& rec, const std::vector<std::int16_t>& sound,
-                 std::int64_t from, std::int64_t to) {
-  const std::int64_t n = std::min<std::int64_t>(sound.size(), kRate / 5);
+                 std::int64_t from, std::int64_t to, std::int64_t length) {
+  const std::int64_t n = std::min<std::int64_t>(sound.size(), length);
   double soundEnergy = 0;
   for (std::int64_t i = 0; i < n; ++i) soundEnergy += double(sound[i]) * sound[i];
   double best = 0;
@@ -247,8 +247,10 @@ TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
   ASSERT_GE(explosionAt, 0) << "no explosion heard in 40 seconds of shooting";
   ASSERT_TRUE(run.WaitForFrames(explosionAt + kRate, 5s));
   const std::vector<std::int16_t> rec = run.Left();
-  // What was heard there is the explosion sound (mixed with the shots that go on).
-  EXPECT_GT(BestMatch(rec, blast, explosionAt - kRate / 2, explosionAt), 0.5);
+  // What was heard there is the explosion sound (mixed with the shots that go on). Only its
+  // first frame's worth is compared: the next blast (the explosion's second loop, a neighbour
+  // shot down, a coin picked up) can restart it as soon as one frame later.
+  EXPECT_GT(BestMatch(rec, blast, explosionAt - kRate / 2, explosionAt + 1, kRate / 60), 0.6);
 }
 
 TEST_F(GameAudioTest, StageTuneFromTheFirstFrameAndAgainAtItsEnd) {
