@@ -2,6 +2,7 @@
 // The 500-slot table of pictures owned by zvDraw (slots 0-3 internal, 4-499 loaded).
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/media/surface.h"
 
@@ -12,7 +13,7 @@ constexpr int kSlotNameSize = 31;  // at most 30 characters
 struct SpriteSlot {
   std::unique_ptr<zv::Surface> surface;  // null when none
   char name[kSlotNameSize] = {};         // empty: free; "*": blank slot
-  int sourceKind = 0;                    // 0 from a BMP (or blank)
+  int sourceKind = 0;                    // 0 from a BMP (or blank), 1 from the pack file
   int memoryType = 2;
   std::uint32_t colorKey = 0;  // 0x00BBGGRR, or -1 for the top-left pixel
   std::uint16_t width = 0, height = 0;
@@ -25,8 +26,14 @@ extern std::uint32_t LoadColorKey;
 extern int LoadKeyFromCorner;
 extern zv::PixelFormatInfo PixelInfo;
 
+// The pack file of pictures that zvDraw::SwapPack reads; empty (no pack) unless the game names
+// one.
+extern std::string PackFileName;
+
 // Internal to the drawing code.
 bool IsValidSlot(int slot);
+// The colour key a load gives its picture: the load key, or -1 for the top-left pixel.
+std::uint32_t LoadKey();
 // Marks every surface lost when the host reports that the display dropped them; true when a
 // blit must not touch them before they are restored.
 void SyncSurfaceLoss();

@@ -14,6 +14,8 @@ class zvDraw {
   static int LoadObject(const char* name, int memoryType);  // slot 4-499, or 0
   static int CreateObject(int width, int height, int memoryType);
   static int SwapObject(const char* name, int slot, int memoryType);
+  // Loads the pack file's picture of that name (any case); the slot that now holds it, or 0.
+  static int SwapPack(const char* name, int slot, int memoryType);
   static void ReleaseObject(int slot);
   static void ReleaseAll();
   static void RestoreObjects();

@@ -68,10 +68,6 @@ int FirstFreeSlot() {
   return 0;
 }
 
-std::uint32_t LoadKey() {
-  return LoadKeyFromCorner ? 0xFFFFFFFFu : LoadColorKey;
-}
-
 std::optional<zv::Picture> ReadPictureFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -116,6 +112,10 @@ bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
 
 }  // namespace
 
+std::uint32_t LoadKey() {
+  return LoadKeyFromCorner ? 0xFFFFFFFFu : LoadColorKey;
+}
+
 bool IsValidSlot(int slot) {
   return slot >= 0 && slot < kSpriteSlotCount;
 }
@@ -133,6 +133,7 @@ void ResetDrawState() {
   DirectDrawReady = 0;
   LoadColorKey = 0;
   LoadKeyFromCorner = 0;
+  PackFileName.clear();
   gDisplayFormat = zv::PixelFormat::Rgb888;
   PixelInfo = {};
 }
@@ -304,6 +305,10 @@ void zvDraw::RestoreObjects() {
     SetLoadColorKey(s.colorKey);
     char name[kSlotNameSize];
     std::memcpy(name, s.name, sizeof name);
-    SwapObject(name, i, s.memoryType);
+    if (s.sourceKind == 1) {
+      SwapPack(name, i, s.memoryType);
+    } else {
+      SwapObject(name, i, s.memoryType);
+    }
   }
 }
