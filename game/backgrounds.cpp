@@ -6,6 +6,7 @@
 
 #include "game/game_state.h"
 #include "game/load_assets.h"
+#include "platform/build_config.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kTileHeight = 480;
 // Tile 0 covers the field from this y; the others stack above it.
-constexpr int kStripBaseY = 120;
-constexpr float kBackdropStartY = 240;
+constexpr int kStripBaseY = 120 - kBottomAnchorRaise;
+constexpr float kBackdropStartY = 240 - kBottomAnchorRaise;
 
 // A clock window of a speed schedule, both ends included; every window that holds the clock
 // adds its speed, so on a shared end both apply.

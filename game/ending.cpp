@@ -11,8 +11,10 @@
 #include "game/ranking.h"
 #include "game/scene_dissolve.h"
 #include "game/ship.h"
+#include "platform/build_config.h"
 #include "platform/crt_math.h"
 #include "platform/platform_state.h"
+#include "platform/sleep.h"
 #include "platform/win_messages.h"
 #include "platform/zv_draw.h"
 #include "platform/zv_sound.h"
@@ -21,7 +23,9 @@ EndingDebris EndingDebrisLeft[kEndingDebrisCount];
 EndingDebris EndingDebrisRight[kEndingDebrisCount];
 
 const char* const kCreditLines[kCreditLineCount] = {
-    "2001 ZORVANT  (C) ORBENTH SOFTWORKS",
+    // The game's own copyright line carries the year of its edition.
+    zvbuild::kEarlierEdition ? "2000 ZORVANT  (C) ORBENTH SOFTWORKS"
+                             : "2001 ZORVANT  (C) ORBENTH SOFTWORKS",
     "1995 OSKAVEL STRIKE",
     "1996 PRUNDAR WING",
     "1997 KALDERION",
@@ -44,8 +48,8 @@ constexpr float kBackToTitleAt = 1101;
 constexpr int kStageFrameCountWrap = 100999999;
 constexpr int kBackToTitleTransitionSteps = 60;
 
-// The closing pictures sit low on the screen.
-constexpr int kEndingPictureY = 120;
+// The closing pictures sit at the bottom of the screen.
+constexpr int kEndingPictureY = 120 - kBottomAnchorRaise;
 
 constexpr float kTurnStep = static_cast<float>(kPiD / 30);
 
@@ -153,6 +157,7 @@ void EndingFrame() {
   }
   zvDraw::SetVSync(1);
   zvDraw::Present();
+  if (zvbuild::kEdition.endingSleepMs > 0) Sleep(zvbuild::kEdition.endingSleepMs);
 
   if (StageClock >= kBackToTitleAt) BackToTitle();
   // Space returns too, even in the frame the clock has just done so: the resets and the

@@ -4,6 +4,7 @@
 #include "game/load_assets.h"
 #include "game/player_weapons.h"
 #include "game/title.h"
+#include "platform/build_config.h"
 #include "platform/message_queue.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
@@ -43,7 +44,9 @@ void OnKeyDown(int virtualKey) {
       zvSound::StopMidi();
       zvSystem::SetWait(1, 1000);
       zvSystem::Shutdown();
-      PostQuitMessage(0);
+      // Without the quit message here the program still ends: the shutdown has posted the
+      // close, whose window destruction posts the quit.
+      if (zvbuild::kEdition.escPostsQuit) PostQuitMessage(0);
       break;
     case kKeyPause:
       // While the continue prompt is up only Y, T and Esc count.

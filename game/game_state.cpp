@@ -11,6 +11,7 @@
 #include "game/ship_explosion.h"
 #include "game/sparks.h"
 #include "game/stage_pickups.h"
+#include "platform/build_config.h"
 #include "platform/crt_random.h"
 #include "platform/host/host.h"
 #include "shots/pools.h"
@@ -59,9 +60,9 @@ void ResetGameState() {
   AutoFire = 0;
   Level = 0;
   Score = 0;
-  LifeCounter = 999;
+  LifeCounter = zvbuild::kEdition.newGameLifeCounter;
   PlayerX = FieldLeft + 150;
-  PlayerY = 520;
+  PlayerY = 520 - kBottomAnchorRaise;
 
   ParkPowerItem();
   PowerItem.spawnCount = 0;

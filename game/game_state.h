@@ -10,9 +10,11 @@
 //   the end of the ending        ResetRunState, ResetObjectPools, ResetGameState
 #include <cstdint>
 
-// The screen x of the field's left edge. The game is built for the 360 x 600 window, where the
-// field starts at the screen's left edge; every field x includes it.
-constexpr int FieldLeft = 0;
+#include "platform/build_config.h"
+
+// The screen x of the field's left edge (0 in the windows, 220 on the 800 x 600 screen, 140 on
+// the 640 x 480 one); every field x includes it.
+constexpr int FieldLeft = kFieldLeft;
 
 // --- the running stage ----------------------------------------------------------------------
 extern float StageClock;     // progress of the running stage or of the ending

@@ -1,6 +1,7 @@
 #include "game/load_assets.h"
 
 #include "game/game_state.h"
+#include "platform/build_config.h"
 #include "platform/platform_state.h"
 #include "platform/zv_draw.h"
 #include "platform/zv_sound.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr AssetKind kAssetKindImg = AssetKind::Picture;
 constexpr AssetKind kAssetKindSnd = AssetKind::Sound;
-
-// The screen of this build: a 360 x 600 window whose field covers it.
-constexpr int kScreenWidth = 360;
-constexpr int kScreenHeight = 600;
-constexpr int kFieldWidth = 360;
 
 // Pictures go to video-or-system memory; each sound keeps a single buffer copy.
 constexpr int kPictureMemory = 2;
@@ -33,7 +29,8 @@ const int kAssetLoadCount = static_cast<int>(sizeof(kAssetLoads) / sizeof(kAsset
 void LoadAssets() {
   // A failing set-up or load shows its own error box; the game goes on with what it has, and
   // a picture that failed to load keeps slot 0, which draws nothing.
-  zvDraw::Screen(kScreenWidth, kScreenHeight, 1);
+  // The screen of this build; the view is the field, so whatever lies beside it stays black.
+  zvDraw::Screen(kClientWidth, kClientHeight, 1);
   zvDraw::SetViewRect(FieldLeft, 0, FieldLeft + kFieldWidth, ScreenHeight);
 
   for (const AssetLoad& load : kAssetLoads) {

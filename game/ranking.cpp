@@ -3,14 +3,16 @@
 
 #include "game/game_state.h"
 #include "game/load_assets.h"
+#include "platform/build_config.h"
 #include "platform/zv_draw.h"
 #include "platform/zv_system.h"
 
 namespace {
 
 constexpr int kRankingRows = 7;
-constexpr int kRankingTitleY = 100;
-constexpr int kRankingFirstRowY = 225;  // rows are 40 apart
+// The board is centred on the screen.
+constexpr int kRankingTitleY = 100 - kCentreRaise;
+constexpr int kRankingFirstRowY = 225 - kCentreRaise;  // rows are 40 apart
 
 constexpr int kFixedScores[kRankingRows] = {100000000, 70000000, 30000000, 20000000,
                                             1000000,   700000,   50000};

@@ -6,6 +6,7 @@
 #include "game/load_assets.h"
 #include "game/ship_explosion.h"
 #include "game/weapons.h"
+#include "platform/build_config.h"
 #include "platform/crt_math.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
@@ -32,7 +33,7 @@ constexpr int kRespawnGuardFrames = 249;
 // The flame shows only once the stage has run a little (clock units).
 constexpr float kFlameFromClock = 70.0f;
 // The ship keeps to the lower part of the field.
-constexpr float kPlayerTopY = 220, kPlayerBottomY = 540;
+constexpr float kPlayerTopY = 220 - kBottomAnchorRaise, kPlayerBottomY = 540 - kBottomAnchorRaise;
 
 bool Held(GameKey key) {
   return GameKeyStates[key] == kKeyHeld;

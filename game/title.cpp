@@ -4,13 +4,16 @@
 #include "game/game_state.h"
 #include "game/load_assets.h"
 #include "game/scene_dissolve.h"
+#include "platform/build_config.h"
 #include "platform/platform_state.h"
+#include "platform/sleep.h"
 #include "platform/win_messages.h"
 #include "platform/zv_draw.h"
 
 namespace {
 
-constexpr int kTitlePictureY = 60;
+// The title picture is centred on the screen.
+constexpr int kTitlePictureY = 60 - kCentreRaise;
 // The title dissolves over the first 26 frames of stage 1.
 constexpr int kTitleTransitionSteps = 26;
 
@@ -47,6 +50,7 @@ void TitleFrame() {
   zvDraw::DrawObject(FieldLeft, kTitlePictureY, ImgTITLEC, 0, 0, 360, 480);
   zvDraw::SetVSync(1);
   zvDraw::Present();
+  if (zvbuild::kEdition.titleSleepMs > 0) Sleep(zvbuild::kEdition.titleSleepMs);
 
   // A key is acted on once; any other key stays in LastKey untouched.
   switch (LastKey) {
