@@ -1,8 +1,10 @@
 // The earlier edition's frame limiter: lets a frame run only when a sixtieth of a second has
-// passed since the last one. This edition's loop paces by the vertical blank alone and does not
-// call it; it is kept for the builds that want it.
+// passed since the last one. The other edition's loop paces by the vertical blank alone and
+// never starts it.
+#include "platform/frame_loop.h"
 #include "platform/host/host.h"
 #include "platform/platform_state.h"
+#include "platform/zv_draw.h"
 #include "platform/zv_system.h"
 
 namespace {
@@ -42,4 +44,11 @@ int zvSystem::FrameDue() {
   FrameSeconds = static_cast<float>(host.Milliseconds() - LimiterBaseTime) / 1000.0f;
   LimiterBaseTime = host.Milliseconds();
   return 1;
+}
+
+void FrameLimiterStartup() {
+  zvSystem::SetFrameRate(60);
+  // The scenes turn the blank wait back on every frame, so both waits apply from the first
+  // frame on.
+  zvDraw::SetVSync(0);
 }

@@ -16,5 +16,9 @@ void RunIdlePass();
 // counts as one second, so no clock of the game jumps over a window it must not miss.
 constexpr float kMaxFrameSeconds = 1.0f;
 
+// Starts the earlier edition's frame limiter at 60 frames a second; its loop then runs a scene
+// frame only when one is due (zvSystem::FrameDue).
+void FrameLimiterStartup();
+
 // Called by the present whenever it waited for the vertical blank.
 void NoteVerticalBlankWait();

@@ -112,16 +112,19 @@ void zvSystem::SetActive(int flag) {
 // presses always reach the game as plain keys.
 void zvSystem::EnableIME(int) {}
 
-// This configuration never clips the cursor (ClipCursorMode is 0), so the clip is bookkeeping
-// only and the cursor stays free.
+// The only clip the game ever asks for is the whole screen in full screen (the window builds
+// never clip: ClipCursorMode is 0), so the host keeps the cursor inside the program's window,
+// which then covers the screen.
 void zvSystem::ClipCursorRect(int, int, int, int) {
   CursorClipped = 1;
+  zv::CurrentHost().ConfineCursor(true);
 }
 void zvSystem::UnclipCursor() {
   CursorClipped = 0;
+  zv::CurrentHost().ConfineCursor(false);
 }
 void zvSystem::ReleaseCursorClip() {
-  CursorClipped = 0;
+  UnclipCursor();
 }
 int zvSystem::IsCursorClipped() {
   return CursorClipped;

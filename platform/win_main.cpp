@@ -32,14 +32,18 @@ void DestroyMainWindow() {
 int WinMain(zv::Host& host) {
   zv::SetCurrentHost(&host);
   zvSystem::InitState();
+  if constexpr (zvbuild::kEdition.frameLimiter) FrameLimiterStartup();
   if (!zvSystem::CheckSingleInstance(kWindowTitle)) return 0;
 
-  // The window configuration: an ordinary window that keeps running while inactive.
-  WindowFlags = 3;
-  FullScreen = 0;
-  DefaultWidth = kClientWidth;
-  DefaultHeight = kClientHeight;
-  ClipCursorMode = 0;
+  if constexpr (!kFullScreenBuild) {
+    // A window configuration: an ordinary window that keeps running while inactive. A
+    // full-screen build keeps the start-up values: full screen, and no frames while inactive.
+    WindowFlags = 3;
+    FullScreen = 0;
+    DefaultWidth = kClientWidth;
+    DefaultHeight = kClientHeight;
+    ClipCursorMode = 0;
+  }
 
   if (!host.CreateMainWindow(kWindowTitle, kClientWidth, kClientHeight)) {
     // Without a display there is no screen to draw on: say so and stop, rather than run a

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/blend_tables.h"
+#include "platform/build_config.h"
 #include "platform/draw_surfaces.h"
 #include "platform/host/host.h"
 #include "platform/media/bmp_reader.h"
@@ -155,9 +156,15 @@ int zvDraw::Screen(int width, int height, int memoryType) {
   SetViewRect(0, 0, width, height);
 
   // Our surfaces live in memory and the host shows them, so there is always a device; the
-  // window itself was made (or refused) by WinMain. Only the depth follows the desktop.
+  // window itself was made (or refused) by WinMain. The depth follows the desktop, except
+  // where the build asks full screen for a depth of its own.
   DirectDrawReady = 1;
   DisplayBits = GetDesktopBits();
+  if (FullScreen) {
+    if (zvbuild::kEdition.fullScreenBits != 0) DisplayBits = zvbuild::kEdition.fullScreenBits;
+    if (!zv::CurrentHost().EnterFullScreen(width, height, DisplayBits))
+      return zvSystem::ShowError("zvDraw::Screen", "解像度が変更できません");
+  }
   gDisplayFormat = DisplayBits == 16 ? zv::PixelFormat::Rgb565 : zv::PixelFormat::Rgb888;
 
   BackSurface = MakeSurface(width, height);
@@ -273,10 +280,15 @@ void zvDraw::ReleaseObject(int slot) {
 }
 
 void zvDraw::ReleaseAll() {
-  if (!DirectDrawReady) return;
-  for (SpriteSlot& s : SpriteTable) ClearSlot(s);
-  BackSurface.reset();
-  DirectDrawReady = 0;
+  if (DirectDrawReady) {
+    for (SpriteSlot& s : SpriteTable) ClearSlot(s);
+    BackSurface.reset();
+    DirectDrawReady = 0;
+    // Full screen gives the desktop its own display mode back.
+    if (FullScreen) zv::CurrentHost().LeaveFullScreen();
+  }
+  // A full-screen program is minimised whether or not it had set its screen up.
+  if (FullScreen) zv::CurrentHost().MinimiseMainWindow();
 }
 
 void SyncSurfaceLoss() {

@@ -34,7 +34,7 @@ class zvSystem {
   static void FormatString(char* buffer, const char* format, ...);       // 256-byte buffer
   static void FormatShortString(char* buffer, const char* format, ...);  // 32-byte buffer
 
-  // The earlier edition's frame limiter (not used by this edition's loop).
+  // The frame limiter of the earlier edition's loop (the other edition paces by the present).
   static int SetFrameRate(int rate);
   static int FrameDue();
 };

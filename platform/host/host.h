@@ -69,6 +69,17 @@ class Host {
   // drawing code then restores them and reloads every picture).
   virtual bool TakeSurfaceLoss() { return false; }
 
+  // --- full screen (the full-screen builds) ----------------------------------------------
+  // Shows the main window over the whole screen in a display mode of this size and depth or,
+  // where the display cannot switch to it, with the picture scaled to the screen (aspect
+  // kept, black bars). False when the window cannot go full screen.
+  virtual bool EnterFullScreen(int width, int height, int bitsPerPixel) { return false; }
+  // Gives the desktop its display mode back.
+  virtual void LeaveFullScreen() {}
+  virtual void MinimiseMainWindow() {}
+  // Keeps the cursor inside the main window, or lets it go.
+  virtual void ConfineCursor(bool confine) {}
+
   // --- error box -------------------------------------------------------------------------
   // Shows a modal message box (UTF-8 texts); a host that cannot show one writes to stderr.
   virtual void ShowMessageBox(const std::string& title, const std::string& text) = 0;

@@ -198,6 +198,15 @@ bool ScriptHost::WriteLastFramePng(const std::string& path) const {
   return WritePng(path, lastFrame_.data(), frameWidth_, frameHeight_, frameWidth_);
 }
 
+bool ScriptHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
+  if (!displayAvailable_) return false;
+  fullScreen_ = true;
+  modeWidth_ = width;
+  modeHeight_ = height;
+  modeBits_ = bitsPerPixel;
+  return true;
+}
+
 bool ScriptHost::TakeSurfaceLoss() {
   const bool lost = surfacesLost_;
   surfacesLost_ = false;

@@ -102,6 +102,14 @@ class ScriptHost : public Host {
   int RaiseRequests() const { return raiseRequests_; }
   void SetCursorPosition(int x, int y) { cursorX_ = x, cursorY_ = y; }
   bool CursorVisible() const { return cursorVisible_; }
+  // Full screen: whether the window covers the screen, at which display mode, whether it has
+  // been minimised, and whether the cursor is kept inside it.
+  bool FullScreen() const { return fullScreen_; }
+  int DisplayModeWidth() const { return modeWidth_; }
+  int DisplayModeHeight() const { return modeHeight_; }
+  int DisplayModeBits() const { return modeBits_; }
+  bool Minimised() const { return minimised_; }
+  bool CursorConfined() const { return cursorConfined_; }
 
   // --- audio -----------------------------------------------------------------------------
   void SetAudioAvailable(bool available) { audioAvailable_ = available; }
@@ -125,6 +133,10 @@ class ScriptHost : public Host {
   void PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) override;
   int DesktopBitsPerPixel() override { return desktopBits_; }
   bool TakeSurfaceLoss() override;
+  bool EnterFullScreen(int width, int height, int bitsPerPixel) override;
+  void LeaveFullScreen() override { fullScreen_ = false; }
+  void MinimiseMainWindow() override { minimised_ = true; }
+  void ConfineCursor(bool confine) override { cursorConfined_ = confine; }
   void ShowMessageBox(const std::string& title, const std::string& text) override;
   bool ClaimSingleInstance(const std::string& name) override;
   void ReleaseSingleInstance() override { instanceClaimed_ = false; }
@@ -181,6 +193,10 @@ class ScriptHost : public Host {
   int raiseRequests_ = 0;
   int cursorX_ = -10000, cursorY_ = -10000;
   bool cursorVisible_ = true;
+  bool fullScreen_ = false;
+  int modeWidth_ = 0, modeHeight_ = 0, modeBits_ = 0;
+  bool minimised_ = false;
+  bool cursorConfined_ = false;
 
   bool audioAvailable_ = true;
   AudioCallback audioCallback_ = nullptr;

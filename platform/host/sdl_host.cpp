@@ -229,7 +229,10 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
       return true;
     }
     case SDL_MOUSEMOTION:
-      out = {WM_MOUSEMOVE, 0, PointParam(e.motion.x, e.motion.y)};
+      // As on the desktop the program was made for, the window is asked for its cursor
+      // before it hears of the move.
+      out = {WM_SETCURSOR, 0, 0};
+      pending_.push_back({WM_MOUSEMOVE, 0, PointParam(e.motion.x, e.motion.y)});
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -377,6 +380,41 @@ int SdlHost::DesktopBitsPerPixel() {
   if (videoUp_ && SDL_GetDesktopDisplayMode(0, &mode) == 0 && SDL_BITSPERPIXEL(mode.format) == 16)
     return 16;
   return 32;
+}
+
+bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
+  if (window_ == nullptr) return false;
+  // The display mode of the screen size when the display has one; otherwise the desktop's
+  // own mode, with the picture scaled up to it (the renderer's logical size keeps the aspect
+  // and fills the rest with black, and maps the mouse back to screen pixels).
+  SDL_DisplayMode want{};
+  want.w = width;
+  want.h = height;
+  want.format = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : 0;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  bool switched = false;
+  if (display >= 0 && SDL_GetClosestDisplayMode(display, &want, &mode) != nullptr &&
+      mode.w == width && mode.h == height) {
+    switched = SDL_SetWindowDisplayMode(window_, &mode) == 0 &&
+               SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+  }
+  if (!switched && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    return false;
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+  return true;
+}
+
+void SdlHost::LeaveFullScreen() {
+  if (window_) SDL_SetWindowFullscreen(window_, 0);
+}
+
+void SdlHost::MinimiseMainWindow() {
+  if (window_) SDL_MinimizeWindow(window_);
+}
+
+void SdlHost::ConfineCursor(bool confine) {
+  if (window_) SDL_SetWindowGrab(window_, confine ? SDL_TRUE : SDL_FALSE);
 }
 
 // --- error box -------------------------------------------------------------------------------

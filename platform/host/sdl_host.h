@@ -42,6 +42,10 @@ class SdlHost : public Host {
   void WaitVerticalBlank() override;
   void PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) override;
   int DesktopBitsPerPixel() override;
+  bool EnterFullScreen(int width, int height, int bitsPerPixel) override;
+  void LeaveFullScreen() override;
+  void MinimiseMainWindow() override;
+  void ConfineCursor(bool confine) override;
 
   void ShowMessageBox(const std::string& title, const std::string& text) override;
 
