@@ -138,7 +138,8 @@ TEST_F(BossFrameTest, FlameAnimationWraps) {
 }
 
 // While the hit points pass through a storm band, the eight blasts are drawn where the last
-// frame put them, step their frame and jump somewhere over the hull: two random draws each.
+// frame put them, step their frame and jump somewhere over the hull: two random draws each,
+// x before y.
 TEST_F(BossFrameTest, DamageStormsInTheirBands) {
   struct StormCase {
     float hp;
@@ -155,27 +156,23 @@ TEST_F(BossFrameTest, DamageStormsInTheirBands) {
     for (int i = 0; i < kBigBlastCount; ++i) BossBlasts[i] = {i % 4, 40.0f * i, 500.0f};
     SeedRand(77);
     Stage2BossFrame();
-    const int draws = c.storm ? 2 * kBigBlastCount : 0;
+    const int after = Rand();  // the first draw after the frame's own
     SeedRand(77);
-    for (int i = 0; i < draws; ++i) Rand();
-    const int next = Rand();
-    SeedRand(77);
-    for (int i = 0; i < draws; ++i) Rand();
-    EXPECT_EQ(Rand(), next);
     for (int i = 0; i < kBigBlastCount; ++i) {
       SCOPED_TRACE(i);
       const BossBlast& b = BossBlasts[i];
       if (c.storm) {
+        const int rx = Rand(), ry = Rand();
         EXPECT_EQ(b.Frame, (i + 1) % 4);
-        EXPECT_GE(b.X, 20 - 100);
-        EXPECT_LT(b.X, 20 - 100 + 440);
-        EXPECT_GE(b.Y, 30 - 100);
-        EXPECT_LT(b.Y, 30 - 100 + 360);
+        EXPECT_EQ(b.X, 20 + static_cast<float>(rx % 440) - 100);
+        EXPECT_EQ(b.Y, 30 + static_cast<float>(ry % 360) - 100);
       } else {
         EXPECT_EQ(b.Frame, i % 4);
         EXPECT_EQ(b.X, 40.0f * i);
       }
     }
+    // Two draws per blast in a storm, none outside one.
+    EXPECT_EQ(Rand(), after);
     // The last blast lies over the others: its old place shows its old frame.
     EXPECT_EQ(At(280, 500) == (ProbePixel{6, 160 * 3, 0}), c.storm);
   }
