@@ -10,6 +10,7 @@
 #include "bosses/aimed_lines.h"
 #include "bosses/boss_phases.h"
 #include "bosses/cadences.h"
+#include "bosses/muzzle_groups.h"
 #include "bosses/volleys.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
@@ -232,6 +233,34 @@ TEST_F(BossPhaseTest, Stage2WrapFollowsLevel) {
   Stage2Boss.AttackCounter = 2299;
   Stage2BossPhase();
   EXPECT_EQ(Stage2Boss.AttackCounter, 2300);
+}
+
+// Outside the game's own difficulty the stage-3 boss also fires its burst groups while its hit
+// points lie in one of three bands (both ends included), whatever its attack count.
+TEST_F(BossPhaseTest, Stage3BurstsFollowTheHitPointBands) {
+  struct BandCase {
+    int difficulty;
+    float hp;
+    bool fires;
+  };
+  const BandCase cases[] = {
+      {1, 750, false},    {2, 770, true},    {2, 770.5f, false}, {2, 740, true},
+      {2, 739.5f, false}, {2, 490, true},    {2, 460, true},     {2, 90, true},
+      {2, 60, true},      {2, 59.5f, false}, {2, 300, false},
+  };
+  for (const BandCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << ", hp " << c.hp);
+    ParkBossRecords();
+    ParkEnemyShotPools();
+    DifficultyMode = c.difficulty;
+    StageClock = 1000;
+    Stage3Boss.ScriptTime = 100;
+    Stage3Boss.AttackCounter = 5000;  // past every window
+    Stage3Boss.Hp = c.hp;
+    Stage3BossPhase();
+    EXPECT_EQ(Stage3BurstA[0].active, c.fires ? 1 : 0);
+    EXPECT_EQ(Stage3BurstI[3].active, c.fires ? 1 : 0);
+  }
 }
 
 TEST_F(BossPhaseTest, RealForcedClearWindows) {
