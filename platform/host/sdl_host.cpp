@@ -393,14 +393,25 @@ bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
   want.format = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : 0;
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
+  // The window covers the screen from its top-left corner, also on a desktop with no window
+  // manager to move it there.
+  SDL_Rect bounds{};
+  if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0)
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
   bool switched = false;
   if (display >= 0 && SDL_GetClosestDisplayMode(display, &want, &mode) != nullptr &&
       mode.w == width && mode.h == height) {
     switched = SDL_SetWindowDisplayMode(window_, &mode) == 0 &&
                SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
   }
-  if (!switched && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    return false;
+  if (!switched) {
+    // A borderless window the size of the screen, which is full screen even where no window
+    // manager carries out the request below.
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowSize(window_, bounds.w > 0 ? bounds.w : width, bounds.h > 0 ? bounds.h : height);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   SDL_RenderSetLogicalSize(renderer_, width, height);
   return true;
 }

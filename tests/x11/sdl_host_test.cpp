@@ -188,6 +188,30 @@ TEST_F(SdlHostTest, SdlEventsBecomeWindowsMessages) {
   EXPECT_FALSE(host->IsKeyDown(VK_LEFT));
 }
 
+TEST_F(SdlHostTest, AFullScreenPictureCoversTheScreenWhereTheModeCannotChange) {
+  // The virtual screen has only its own 1024 x 768 mode: the 800 x 600 picture is scaled up
+  // to it, the window covering the screen from its corner. Left half red, right half blue.
+  ASSERT_TRUE(host->CreateMainWindow("test", 800, 600));
+  ASSERT_TRUE(host->EnterFullScreen(800, 600, 32));
+  std::vector<std::uint32_t> picture(800 * 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) picture[y * 800 + x] = x < 400 ? 0xFF0000u : 0x0000FFu;
+  Screenshot shot;
+  for (int i = 0; i < 30; ++i) {
+    zv::Message m;
+    while (host->PollMessage(m)) {
+    }
+    host->WaitVerticalBlank();
+    host->PresentFrame(picture.data(), 800, 600, 800);
+  }
+  ASSERT_TRUE(TakeScreenshot(shot));
+  EXPECT_EQ(shot.At(0, 0), 0xFF0000u);
+  EXPECT_EQ(shot.At(500, 767), 0xFF0000u);
+  EXPECT_EQ(shot.At(530, 0), 0x0000FFu);
+  EXPECT_EQ(shot.At(1023, 767), 0x0000FFu);
+  host->LeaveFullScreen();
+}
+
 TEST_F(SdlHostTest, PresentsNeverComeFasterThanSixtyASecond) {
   ASSERT_TRUE(host->CreateMainWindow("test", 360, 600));
   std::vector<std::uint32_t> black(360 * 600, 0);
