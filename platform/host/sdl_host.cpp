@@ -254,6 +254,10 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
         case SDL_WINDOWEVENT_MOVED:
           out = {WM_MOVE, 0, PointParam(e.window.data1, e.window.data2)};
           return true;
+        case SDL_WINDOWEVENT_ENTER:
+          // The cursor came over the window, which says what the cursor looks like there.
+          out = {WM_SETCURSOR, 0, 0};
+          return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           out = {WM_ACTIVATEAPP, 1, 0};
           return true;
