@@ -23,7 +23,7 @@ EndingDebris EndingDebrisLeft[kEndingDebrisCount];
 EndingDebris EndingDebrisRight[kEndingDebrisCount];
 
 const char* const kCreditLines[kCreditLineCount] = {
-    // The game's own copyright line carries the year of its edition.
+    // The game's own copyright line and the author line carry the year of its edition.
     zvbuild::kEarlierEdition ? "2000 ZORVANT  (C) ORBENTH SOFTWORKS"
                              : "2001 ZORVANT  (C) ORBENTH SOFTWORKS",
     "1995 OSKAVEL STRIKE",
@@ -31,7 +31,8 @@ const char* const kCreditLines[kCreditLineCount] = {
     "1997 KALDERION",
     "1998 VELTHUNE RAID",
     "1999 NOCTRIX ZERO",
-    "PROGRAM AND ART  ORBENTH SOFTWORKS",
+    zvbuild::kEarlierEdition ? "PROGRAM AND ART  ORBENTH SOFTWORKS 2000"
+                             : "PROGRAM AND ART  ORBENTH SOFTWORKS 2001",
 };
 
 namespace {

@@ -36,7 +36,10 @@ TEST_F(EarlierEdition, TheProgramIsNamedVersion2) {
   EXPECT_EQ(WinMain(host()), 0);
   EXPECT_EQ(host().WindowTitle(), "ZORVANT SHOOTING GAME VERSION2");
   EXPECT_EQ(host().InstanceName(), "ZORVANT SHOOTING GAME VERSION2:ZvMutex");
+  // The first and the last credit lines name the earlier year.
   EXPECT_EQ(std::string(kCreditLines[0]).substr(0, 5), "2000 ");
+  const std::string last = kCreditLines[kCreditLineCount - 1];
+  EXPECT_EQ(last.substr(last.size() - 5), " 2000");
 }
 
 TEST_F(EarlierEdition, FramesRunOnlyWhenASixtiethOfASecondIsDue) {
