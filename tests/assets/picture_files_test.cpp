@@ -152,6 +152,59 @@ TEST(PictureFiles, HudCellsHoldDistinctDigitsStreaksAndTheLifeLabel) {
   EXPECT_GE(VisiblePixels(hud, 200, 70, 224, 80), 30) << "life label";
 }
 
+TEST(PictureFiles, HudSmallPrintIsOutlinedAndTheScoreDigitsKeepApart) {
+  // The HUD lies over bosses and explosions as bright as its print. Every lit pixel of the
+  // small digits and the life label is ringed by opaque pixels inside its own cell, and the
+  // ring, where it meets the transparent black, is dark.
+  const zv::Picture hud = Must("IMAGE/MYMY.BMP");
+  struct Cell {
+    const char* what;
+    int x0, y0, w, h;
+  };
+  std::vector<Cell> cells;
+  for (int d = 0; d < 10; ++d) cells.push_back({"small digit", 7 * d + 8, 70, 7, 10});
+  cells.push_back({"life label", 200, 70, 24, 10});
+  auto value = [](std::uint32_t v) { return std::max({v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}); };
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(std::string(c.what) + " at x " + std::to_string(c.x0));
+    auto inside = [&](int x, int y) {
+      return x >= c.x0 && y >= c.y0 && x < c.x0 + c.w && y < c.y0 + c.h;
+    };
+    int lit = 0, unringed = 0, paleEdge = 0;
+    for (int y = c.y0; y < c.y0 + c.h; ++y)
+      for (int x = c.x0; x < c.x0 + c.w; ++x) {
+        const std::uint32_t v = At(hud, x, y);
+        if (v == 0) continue;
+        bool nextToClear = false, ringed = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const bool clear = !inside(x + dx, y + dy) || At(hud, x + dx, y + dy) == 0;
+            nextToClear = nextToClear || clear;
+            ringed = ringed && !clear;
+          }
+        if (value(v) >= 140) {
+          ++lit;
+          if (!ringed) ++unringed;
+        } else if (nextToClear && value(v) > 60) {
+          ++paleEdge;
+        }
+      }
+    EXPECT_GE(lit, 8);
+    EXPECT_EQ(unringed, 0) << "lit pixels touching the transparent black or the cell's edge";
+    EXPECT_EQ(paleEdge, 0) << "edge pixels that are not dark";
+  }
+  // The large digits are drawn side by side at their cells' width: each cell keeps a clear
+  // pixel on all four sides so that neighbouring digits never touch.
+  const zv::Picture big = Must("IMAGE/SUJI09_2.BMP");
+  for (int d = 0; d < 10; ++d) {
+    int border = 0;
+    for (int y = 0; y < 25; ++y)
+      for (int x = 0; x < 20; ++x)
+        if ((x == 0 || x == 19 || y == 0 || y == 24) && At(big, 20 * d + x, y) != 0) ++border;
+    EXPECT_EQ(border, 0) << "large digit " << d;
+  }
+}
+
 TEST(PictureFiles, ShipFlameShowsWhereTheShipLeavesRoom) {
   // The flame frame is drawn first at the ship's corner and the ship over it.
   const zv::Picture ship = Must("IMAGE/MYME1.BMP");

@@ -32,7 +32,7 @@ void Ocean(Canvas& c) {
       Rgb col;
       if (land < 0.58f) {
         const float shallow = Smooth(0.46f, 0.58f, land);
-        col = Mix(Hex(0x0b2442), Hex(0x1a5266), shallow) * (0.85f + 0.3f * waves);
+        col = Mix(Hex(0x0b2442), Hex(0x15465a), shallow) * (0.85f + 0.3f * waves);
       } else if (land < 0.6f) {
         col = Hex(0x8a7a58) * (0.8f + 0.3f * waves);  // beaches
       } else {
@@ -41,10 +41,11 @@ void Ocean(Canvas& c) {
         col = Mix(Hex(0x2e5a2a), Hex(0x5a5a3a), high) * (0.7f + 0.5f * tex);
         if (land > 0.74f) col = Mix(col, Hex(0x8a8478), Smooth(0.74f, 0.8f, land) * 0.6f);
       }
-      // Cloud banks, thin enough to see through.
+      // Cloud banks, thin enough to see through, and grey rather than pale blue: the ice-blue
+      // shots of the first boss must not melt into them.
       const float cloud = Smooth(0.52f, 0.78f, TileFbm(x + 500, y, 8, 5, 15));
-      col = Mix(col, Hex(0x9aa8bc), cloud * 0.55f);
-      c.Over(x, y, col * 0.92f, 1);
+      col = Mix(col, Hex(0x767a80), cloud * 0.35f);
+      c.Over(x, y, col * 0.85f, 1);
     }
 }
 
@@ -163,14 +164,16 @@ void DeepSpace(Canvas& c, bool overlay) {
       }
     return;
   }
-  // Stage 3: racing through a violet nebula towards the enemy's home.
+  // Stage 3: racing through deep space towards the enemy's home, past faint clouds of cold
+  // gas. The last boss fires in every colour, violet and blue among them, so the sky stays
+  // blue-black: dark and nearly grey, with no hue a shot could sink into.
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
       const float n1 = TileFbm(x, y, 5, 5, 31);
       const float n2 = TileFbm(x + 200, y, 10, 4, 32);
-      Rgb col = Mix(Hex(0x080614), Hex(0x2a1040), Smooth(0.4f, 0.75f, n1));
-      col = Mix(col, Hex(0x103a5a), Smooth(0.55f, 0.8f, n2) * 0.6f);
-      col = col + Hex(0x401040) * (Smooth(0.68f, 0.9f, n1) * 0.5f);
+      Rgb col = Mix(Hex(0x05060e), Hex(0x10142a), Smooth(0.4f, 0.75f, n1));
+      col = Mix(col, Hex(0x0e1c2a), Smooth(0.55f, 0.8f, n2) * 0.6f);
+      col = col + Hex(0x0c0e1c) * (Smooth(0.68f, 0.9f, n1) * 0.5f);
       c.Over(x, y, col, 1);
     }
   Dice dice(33);

@@ -6,13 +6,15 @@ namespace art {
 
 namespace {
 
+// Everything the ship fires is in its own cool colours, blue, cyan and white, so that it never
+// reads as an enemy shot: warm, pink and purple belong to the enemies.
 const ShotColours kPlasma{Hex(0x2aa8ff), Hex(0xf0fcff), Hex(0x1870ff)};
-const ShotColours kPlasmaHot{Hex(0xff7a18), Hex(0xfff8e0), Hex(0xff4010)};
-const ShotColours kWave{Hex(0x50e860), Hex(0xf4fff0), Hex(0x20b040)};
-const ShotColours kWaveHot{Hex(0xffd030), Hex(0xfffff0), Hex(0xff9010)};
-const ShotColours kFan{Hex(0xe050ff), Hex(0xfff0ff), Hex(0xa020ff)};
-const ShotColours kMissile{Hex(0xffa030), Hex(0xfffce8), Hex(0xff6010)};
-const ShotColours kMissileHot{Hex(0x60ff90), Hex(0xf0fff4), Hex(0x20c060)};
+const ShotColours kPlasmaHot{Hex(0x50e8ff), Hex(0xffffff), Hex(0x10a8ff)};
+const ShotColours kWave{Hex(0x30e0f0), Hex(0xf0ffff), Hex(0x0898c8)};
+const ShotColours kWaveHot{Hex(0xa0e4ff), Hex(0xffffff), Hex(0x3c80ff)};
+const ShotColours kFan{Hex(0xa8d4ff), Hex(0xffffff), Hex(0x3868ff)};
+const ShotColours kMissile{Hex(0x58e8ff), Hex(0xffffff), Hex(0x1870ff)};
+const ShotColours kMissileHot{Hex(0x7ab8ff), Hex(0xffffff), Hex(0x2c50ff)};
 
 // Direction of a lane: up, or up and to one side at dx per dy.
 Vec LaneDir(int lane, float dx, float dy) {
@@ -95,8 +97,8 @@ void PaintFanShotsBack(Canvas& c, int) {
 void PaintMuzzleFlash(Canvas& c, int variant) {
   // Keyed pictures keep only the bright part of a glow, so the flashes burn hot.
   const bool hot = variant >= 3;
-  const Rgb glow = hot ? Hex(0xff8020) : Hex(0x40b0ff);
-  const Rgb light = hot ? Hex(0xfff0c0) : Hex(0xe0f8ff);
+  const Rgb glow = hot ? Hex(0x20d0ff) : Hex(0x40b0ff);
+  const Rgb light = hot ? Hex(0xf0ffff) : Hex(0xe0f8ff);
   if (variant == 0) {
     // Main flash, 70x50 at (ship - 5, ship - 15): the ship's nose is at (35, 18).
     GlowEllipse(c, {35, 12}, 13, 22, glow, 1.3f, 1.6f);
@@ -119,11 +121,27 @@ void PaintMuzzleFlash(Canvas& c, int variant) {
 }
 
 void PaintMissile(Canvas& c, int variant) {
-  // A little rocket streaking upwards with its exhaust behind it.
+  // A little white rocket streaking upwards on a blue exhaust: a dart, not a round bullet, so
+  // that it never passes for an enemy shot.
   const bool large = variant % 2 == 0;
   const ShotColours& col = variant >= 2 ? kMissileHot : kMissile;
   const float s = large ? 30.0f : 20.0f;
-  Comet(c, {s / 2, s * 0.32f}, {0, -1}, large ? 3.6f : 2.7f, s * 0.62f, col);
+  const float w = large ? 4.6f : 3.4f;
+  const Vec nose{s / 2, s * 0.12f + 1}, tail{s / 2, s * 0.52f};
+  // Exhaust: a tapering plume of blue light, hot white where it leaves the nozzle.
+  const Vec plumeEnd{s / 2, s - 1.5f};
+  Needle(c, (tail + plumeEnd) * 0.5f, {0, -1}, plumeEnd.y - tail.y + w, w * 0.9f,
+         {col.glow, col.rim, col.glow}, 0.9f);
+  Glow(c, tail + Vec{0, 1.5f}, w * 0.9f, {1, 1, 1}, 0.9f, 1.4f);
+  // Body: a pale dart with a bright nose and two small fins.
+  for (float side : {-1.0f, 1.0f}) {
+    const Polygon fin({tail + Vec{side * w * 0.25f, -w * 0.9f}, tail + Vec{side * w * 0.95f, 0.5f},
+                       tail + Vec{side * w * 0.2f, 0.3f}});
+    FillFlat(
+        c, BoundsOf(fin), [&](Vec p) { return fin.Distance(p); }, col.rim);
+  }
+  Needle(c, (nose + tail) * 0.5f, {0, -1}, tail.y - nose.y + w * 0.6f, w * 0.62f,
+         {col.rim, col.core, col.glow}, 0.6f);
 }
 
 void PaintBeamFrame(Canvas& c, int frame) {

@@ -34,6 +34,9 @@ TextStyle Gold(float outline = 2) {
   return st;
 }
 
+// The dark edge of the HUD's small print.
+constexpr Rgb kSmallPrintOutline = Hex(0x0c1226);
+
 TextStyle Plain(std::uint32_t colour, float outline = 1.2f) {
   TextStyle st;
   st.top = Hex(colour);
@@ -164,10 +167,13 @@ void PaintContinuePrompt(Canvas& c, int) {
 
 void PaintHudSheet(Canvas& c, int) {
   // Only the row y 70..80 is read: small digits 0-9 at x = 7d + 8, seven star streaks at
-  // x = 139 + 3k, and the life label at x 200..224.
-  TextStyle digit = Plain(0xe8f4ff, 0);
+  // x = 139 + 3k, and the life label at x 200..224. The HUD lies over bosses and explosions
+  // as bright as the digits, so the small print has a hard dark outline of one pixel: a
+  // 5x7 letter with its outline fills a 7x9 cell.
+  TextStyle digit = Plain(0xe8f4ff, 1);
   digit.bottom = Hex(0x90c0ff);
-  digit.shadow = 1;
+  digit.outline = kSmallPrintOutline;
+  digit.crispOutline = true;
   for (int d = 0; d < 10; ++d) {
     const char ch[2] = {static_cast<char>('0' + d), 0};
     DrawText(c, 7 * d + 8 + 1, 71, ch, 1, digit);
@@ -182,22 +188,40 @@ void PaintHudSheet(Canvas& c, int) {
       c.Over(139 + 3 * k, 70 + y, streak[k] * (b * 0.35f), t);
       c.Over(139 + 3 * k + 2, 70 + y, streak[k] * (b * 0.35f), t);
     }
-  TextStyle label = Plain(0xffa060, 0);
+  // The label's letters are set one pixel apart by their inked columns (the I is narrower),
+  // so that the word and its outline fit the 24-pixel cell.
+  TextStyle label = Plain(0xffa060, 1);
   label.bottom = Hex(0xff5030);
-  label.shadow = 1;
-  DrawText(c, 200, 71, "LIFE", 1, label);
+  label.outline = kSmallPrintOutline;
+  label.crispOutline = true;
+  const struct {
+    char ch;
+    int x;
+  } letters[] = {{'L', 201}, {'I', 206}, {'F', 211}, {'E', 217}};
+  for (const auto& l : letters) {
+    const char ch[2] = {l.ch, 0};
+    DrawText(c, l.x, 71, ch, 1, label);
+  }
 }
 
 void PaintBigDigits(Canvas& c, int) {
+  // Each 20x25 cell keeps a clear pixel on every side, so that the score's digits, drawn
+  // side by side, never run into one another.
   TextStyle st;
   st.top = Hex(0xffffff);
   st.bottom = Hex(0x70c0ff);
   st.outline = Hex(0x081040);
-  st.outlineWidth = 1.5f;
+  st.outlineWidth = 1;
+  st.crispOutline = true;
   st.round = 0.7f;
   for (int d = 0; d < 10; ++d) {
+    Canvas cell(20, 25);
     const char ch[2] = {static_cast<char>('0' + d), 0};
-    DrawText(c, 20 * d + 3, 2, ch, 3, st);
+    DrawText(cell, 3, 2, ch, 3, st);
+    for (int y = 0; y < 25; ++y)
+      for (int x = 0; x < 20; ++x)
+        if (x == 0 || y == 0 || x == 19 || y == 24) cell.At(x, y) = Px{};
+    c.Paste(cell, 20 * d, 0);
   }
 }
 

@@ -114,7 +114,17 @@ void DrawText(Canvas& c, int x, int y, std::string_view text, int scale, const T
     AddLayer(c, glow, st.glow, st.glowStrength * 2, ox, oy);
   }
   Layer outline;
-  if (st.outlineWidth > 0) {
+  if (st.outlineWidth > 0 && st.crispOutline) {
+    outline = body;
+    for (int step = 0; step < static_cast<int>(std::lround(st.outlineWidth)); ++step) {
+      const Layer before = outline;
+      for (int yy = 0; yy < outline.h; ++yy)
+        for (int xx = 0; xx < outline.w; ++xx)
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+              outline.At(xx, yy) = std::max(outline.At(xx, yy), before.Get(xx + dx, yy + dy));
+    }
+  } else if (st.outlineWidth > 0) {
     outline = body;
     Blur(outline, static_cast<int>(std::ceil(st.outlineWidth * 1.5f)));
     for (float& v : outline.v) v = Smooth(0.02f, 0.12f, v);

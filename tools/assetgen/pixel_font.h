@@ -24,6 +24,9 @@ struct TextStyle {
   Rgb bottom{1, 1, 1};  // fill at the bottom
   Rgb outline{0.08f, 0.08f, 0.12f};
   float outlineWidth = 0;  // pixels; 0 for none
+  // A hard outline: the letters grown by whole pixels (outlineWidth of them, rounded), with no
+  // soft edge, for small print that must stay sharp and keep inside a tight cell.
+  bool crispOutline = false;
   Rgb glow{0, 0, 0};
   float glowRadius = 0;  // 0 for none
   float glowStrength = 0.8f;

@@ -1,0 +1,258 @@
+// The colours of the shots as the player has to read them: the ship's own shots in its cool
+// colours, apart from the enemies' warm, pink and purple ones, and every enemy shot of a stage
+// standing out from the background it flies over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "asset_tree.h"
+
+namespace {
+
+using assets_test::LoadPicture;
+
+struct Rect {
+  int x0, y0, w, h;
+};
+
+zv::Picture Must(const std::string& name) {
+  std::optional<zv::Picture> p = LoadPicture(name);
+  if (!p) {
+    ADD_FAILURE() << name << " cannot be read";
+    return {};
+  }
+  return *p;
+}
+
+struct Rgb {
+  double r, g, b;  // 0..255
+};
+Rgb ColourOf(std::uint32_t v) {
+  return {static_cast<double>(v >> 16 & 0xFF), static_cast<double>(v >> 8 & 0xFF),
+          static_cast<double>(v & 0xFF)};
+}
+
+// Hue in degrees (0 red, 120 green, 240 blue), saturation and value 0..1.
+struct Hsv {
+  double h, s, v;
+};
+Hsv ToHsv(Rgb c) {
+  const double r = c.r / 255, g = c.g / 255, b = c.b / 255;
+  const double mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
+  double h = 0;
+  if (d > 0) {
+    if (mx == r)
+      h = 60 * std::fmod((g - b) / d + 6, 6.0);
+    else if (mx == g)
+      h = 60 * ((b - r) / d + 2);
+    else
+      h = 60 * ((r - g) / d + 4);
+  }
+  return {h, mx > 0 ? d / mx : 0, mx};
+}
+
+double Linear(double c) {
+  c /= 255;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double Luminance(Rgb c) {
+  return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+// CIELAB under D65: distances in it follow the colour differences the eye sees.
+struct Lab {
+  double l, a, b;
+};
+Lab ToLab(Rgb c) {
+  const double r = Linear(c.r), g = Linear(c.g), b = Linear(c.b);
+  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+  const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+double DeltaE(Lab p, Lab q) {
+  return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
+                   (p.b - q.b) * (p.b - q.b));
+}
+
+// The colour a player reads as the shot's edge against what lies behind it. The light core of
+// every shot is near white and stands out from any dark field; what gets lost on a background
+// of the same colour is the coloured rim around it. The shot's body is what is at least half
+// as bright as its brightest pixel (the dim halo left out); its rim is the darker half of the
+// body, and this is the mean colour of that rim.
+Rgb RimColour(const zv::Picture& p, Rect r) {
+  std::vector<Rgb> visible;
+  double peak = 0;
+  for (int y = r.y0; y < r.y0 + r.h; ++y)
+    for (int x = r.x0; x < r.x0 + r.w; ++x) {
+      const std::uint32_t v = p.pixels[static_cast<std::size_t>(y) * p.width + x];
+      if (v == 0) continue;
+      visible.push_back(ColourOf(v));
+      peak = std::max(peak, std::max({visible.back().r, visible.back().g, visible.back().b}));
+    }
+  std::vector<Rgb> body;
+  for (const Rgb& c : visible)
+    if (std::max({c.r, c.g, c.b}) >= 0.5 * peak) body.push_back(c);
+  std::stable_sort(body.begin(), body.end(),
+                   [](const Rgb& a, const Rgb& b) { return Luminance(a) < Luminance(b); });
+  const std::size_t n = body.size() / 2;
+  Rgb mean{0, 0, 0};
+  for (std::size_t i = 0; i < n; ++i) {
+    mean.r += body[i].r / static_cast<double>(n);
+    mean.g += body[i].g / static_cast<double>(n);
+    mean.b += body[i].b / static_cast<double>(n);
+  }
+  return mean;
+}
+
+// How far the rim stands from the background: the colour difference to the background's
+// pixels at the 5th percentile, that is, over the twentieth of the tile most like the shot.
+// A few stars or a small patch do not decide it; a nebula of the shot's own colour does.
+double RimContrast(Rgb rim, const std::vector<Lab>& background) {
+  const Lab shot = ToLab(rim);
+  std::vector<double> d;
+  d.reserve(background.size());
+  for (const Lab& b : background) d.push_back(DeltaE(shot, b));
+  const std::size_t k = d.size() / 20;
+  std::nth_element(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(k), d.end());
+  return d[k];
+}
+
+std::vector<Lab> BackgroundLab(const std::string& name) {
+  const zv::Picture p = Must(name);
+  std::vector<Lab> out;
+  out.reserve(p.pixels.size());
+  for (std::uint32_t v : p.pixels) out.push_back(ToLab(ColourOf(v)));
+  return out;
+}
+
+// Nothing a stage boss or its popcorn enemies fire may come closer to the stage's background
+// than this: a colour difference well beyond a shade (about 2 is the smallest the eye tells
+// apart), so that the shot's edge is seen at a glance. Before the stage-3 sky was made
+// blue-black its violet curl shots measured 38 against the violet nebula.
+constexpr double kLeastRimContrast = 45;
+
+struct ShotPicture {
+  const char* name;
+  Rect rect;  // the part the drawers show (a frame or a cell)
+};
+
+// Every picture the shots of a stage are drawn with: the boss's pools and the popcorn
+// enemies' shared pools, which fire in every stage.
+const ShotPicture kPopcornShots[] = {
+    {"IMAGE/VAL16241.BMP", {0, 0, 16, 16}},
+    {"IMAGE/VALL301.BMP", {0, 0, 30, 30}},
+    {"IMAGE/VALL302.BMP", {0, 0, 30, 30}},
+};
+const ShotPicture kStage1Shots[] = {
+    {"IMAGE/VAL201.BMP", {0, 0, 20, 20}},     {"IMAGE/VAL404.BMP", {0, 0, 40, 40}},
+    {"IMAGE/VAL405.BMP", {80, 0, 40, 40}},    {"IMAGE/VAL405.BMP", {120, 0, 40, 40}},
+    {"IMAGE/VAL405.BMP", {160, 0, 40, 40}},   {"IMAGE/VALL20.BMP", {0, 0, 20, 20}},
+    {"IMAGE/VAL20241.BMP", {0, 0, 20, 20}},   {"IMAGE/VAL40L.BMP", {0, 0, 39, 39}},
+    {"IMAGE/VALARM11.BMP", {0, 0, 150, 180}}, {"IMAGE/VALARM12.BMP", {0, 0, 150, 180}},
+    {"IMAGE/VAL12.BMP", {0, 0, 16, 16}},
+};
+const ShotPicture kStage2Shots[] = {
+    {"IMAGE/VAL402.BMP", {0, 0, 40, 40}},     {"IMAGE/VAL405.BMP", {80, 0, 40, 40}},
+    {"IMAGE/VAL405.BMP", {120, 0, 40, 40}},   {"IMAGE/VAL405.BMP", {160, 0, 40, 40}},
+    {"IMAGE/VALL20.BMP", {0, 0, 20, 20}},     {"IMAGE/VAL20241.BMP", {0, 0, 20, 20}},
+    {"IMAGE/VAL40L2.BMP", {0, 0, 39, 39}},    {"IMAGE/VAL3017A.BMP", {0, 0, 30, 30}},
+    {"IMAGE/VAL3015A.BMP", {0, 0, 30, 30}},   {"IMAGE/VAL3018A.BMP", {0, 0, 30, 30}},
+    {"IMAGE/VAL3016A.BMP", {0, 0, 30, 30}},   {"IMAGE/VALARM70.BMP", {0, 0, 120, 120}},
+    {"IMAGE/VALARM71.BMP", {0, 0, 120, 120}}, {"IMAGE/VALARM72.BMP", {0, 0, 120, 120}},
+    {"IMAGE/VALARM73.BMP", {0, 0, 60, 120}},  {"IMAGE/VALARM74.BMP", {0, 0, 60, 60}},
+    {"IMAGE/VALARM75.BMP", {0, 0, 60, 60}},   {"IMAGE/VAL12.BMP", {0, 0, 16, 16}},
+    {"IMAGE/VAL1.BMP", {0, 0, 16, 16}},
+};
+const ShotPicture kStage3Shots[] = {
+    {"IMAGE/RAY4.BMP", {0, 0, 30, 30}},     {"IMAGE/RAY5.BMP", {0, 0, 40, 40}},
+    {"IMAGE/RAY6.BMP", {0, 0, 50, 50}},     {"IMAGE/VALL3011.BMP", {0, 0, 30, 30}},
+    {"IMAGE/VAL405.BMP", {120, 0, 40, 40}}, {"IMAGE/VALL20.BMP", {0, 0, 20, 20}},
+    {"IMAGE/VAL20241.BMP", {0, 0, 20, 20}}, {"IMAGE/VAL40L1.BMP", {0, 0, 39, 39}},
+    {"IMAGE/VAL3017A.BMP", {0, 0, 30, 30}}, {"IMAGE/VAL3015A.BMP", {0, 0, 30, 30}},
+    {"IMAGE/VAL3018A.BMP", {0, 0, 30, 30}}, {"IMAGE/VAL3016A.BMP", {0, 0, 30, 30}},
+    {"IMAGE/VAL13.BMP", {0, 0, 16, 16}},
+};
+
+struct StageShots {
+  const char* background;
+  std::vector<ShotPicture> shots;
+};
+
+std::vector<StageShots> Stages() {
+  auto with = [](auto& own) {
+    std::vector<ShotPicture> v(std::begin(own), std::end(own));
+    v.insert(v.end(), std::begin(kPopcornShots), std::end(kPopcornShots));
+    return v;
+  };
+  return {{"IMAGE/BACK/BBACK1S.BMP", with(kStage1Shots)},
+          {"IMAGE/BACK/BBACK2S.BMP", with(kStage2Shots)},
+          {"IMAGE/BACK/BBACK3S.BMP", with(kStage3Shots)}};
+}
+
+TEST(ShotColours, RimContrastSeesAShotOfTheBackgroundsOwnColour) {
+  // The measure itself, on small made-up backgrounds: a violet rim is lost on a violet
+  // nebula that covers a tenth of a black sky, stands out on the black sky alone, and a few
+  // violet stars (under a twentieth of the sky) do not count against it.
+  const Rgb violet{117, 72, 164};
+  const Lab black = ToLab({6, 6, 14}), nebula = ToLab({110, 70, 160});
+  auto sky = [&](int nebulaPixels) {
+    std::vector<Lab> v(1000, black);
+    std::fill(v.begin(), v.begin() + nebulaPixels, nebula);
+    return v;
+  };
+  EXPECT_LT(RimContrast(violet, sky(100)), 5);
+  EXPECT_GT(RimContrast(violet, sky(0)), kLeastRimContrast);
+  EXPECT_GT(RimContrast(violet, sky(40)), kLeastRimContrast);
+}
+
+TEST(ShotColours, EveryEnemyShotStandsOutFromItsStagesBackground) {
+  for (const StageShots& stage : Stages()) {
+    SCOPED_TRACE(stage.background);
+    const std::vector<Lab> background = BackgroundLab(stage.background);
+    ASSERT_FALSE(background.empty());
+    for (const ShotPicture& shot : stage.shots) {
+      const zv::Picture p = Must(shot.name);
+      ASSERT_GE(p.width, shot.rect.x0 + shot.rect.w) << shot.name;
+      ASSERT_GE(p.height, shot.rect.y0 + shot.rect.h) << shot.name;
+      const Rgb rim = RimColour(p, shot.rect);
+      EXPECT_GE(RimContrast(rim, background), kLeastRimContrast)
+          << shot.name << " at x " << shot.rect.x0 << ", rim colour " << rim.r << " " << rim.g
+          << " " << rim.b;
+    }
+  }
+}
+
+TEST(ShotColours, EverythingTheShipFiresIsBlueCyanOrWhite) {
+  // Hues from cyan (180) to blue (240), with a little room either side; greys and whites have
+  // no hue to speak of and are the ship's too. Warm colours, pink, purple and green are not.
+  const char* const pictures[] = {
+      "IMAGE/RAY1.BMP",     "IMAGE/RAY2.BMP",     "IMAGE/RAY11.BMP",    "IMAGE/RAY22.BMP",
+      "IMAGE/SFLH6.BMP",    "IMAGE/SFLH7.BMP",    "IMAGE/SFLH8.BMP",    "IMAGE/SFLH11.BMP",
+      "IMAGE/SFLH22.BMP",   "IMAGE/SFLH33.BMP",   "IMAGE/FLW1_3.BMP",   "IMAGE/FLW2_1.BMP",
+      "IMAGE/FLW3_2.BMP",   "IMAGE/FLW11.BMP",    "IMAGE/FLW22.BMP",    "IMAGE/FLW33.BMP",
+      "IMAGE/SFLHV1.BMP",   "IMAGE/SFLHV2.BMP",   "IMAGE/FLHST12.BMP",  "IMAGE/FLHST2.BMP",
+      "IMAGE/FLHST22.BMP",  "IMAGE/FLHST3.BMP",   "IMAGE/FLHST33.BMP",  "IMAGE/FBOM1.BMP",
+      "IMAGE/MYRCL51G.BMP", "IMAGE/MYRCL55G.BMP", "IMAGE/MYRCL60G.BMP",
+  };
+  for (const char* name : pictures) {
+    const zv::Picture p = Must(name);
+    int coloured = 0, outside = 0;
+    for (std::uint32_t v : p.pixels) {
+      if (v == 0) continue;
+      const Hsv c = ToHsv(ColourOf(v));
+      if (c.s < 0.3 || c.v < 0.25) continue;
+      ++coloured;
+      if (c.h < 170 || c.h > 250) ++outside;
+    }
+    EXPECT_GT(coloured, 0) << name;
+    EXPECT_EQ(outside, 0) << name << ": " << outside << " of " << coloured
+                          << " coloured pixels are not blue, cyan or white";
+  }
+}
+
+}  // namespace
