@@ -205,6 +205,35 @@ TEST(PictureFiles, HudSmallPrintIsOutlinedAndTheScoreDigitsKeepApart) {
   }
 }
 
+TEST(PictureFiles, ShipFragmentsBurnInEveryFrameTheyAreShown) {
+  // The ship breaks up in flames: in every cell of the fragment sheet that is played, most of
+  // what shows is fire (bright red to yellow, or white hot) and little of it is dull smoke
+  // or soot, to the cycle's last frame.
+  const zv::Picture fragments = Must("IMAGE/GFBAK1.BMP");
+  for (int row = 0; row < 2; ++row)
+    for (int col = row; col < 8; ++col) {
+      int visible = 0, fire = 0, dull = 0;
+      for (int y = 60 * row; y < 60 * row + 60; ++y)
+        for (int x = 60 * col; x < 60 * col + 60; ++x) {
+          const std::uint32_t v = At(fragments, x, y);
+          if (v == 0) continue;
+          ++visible;
+          const int r = v >> 16 & 0xFF, g = v >> 8 & 0xFF, b = v & 0xFF;
+          const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
+          const double value = mx / 255.0, saturation = mx > 0 ? double(mx - mn) / mx : 0;
+          // Warm: red is the strongest channel and blue the weakest, green no more than red
+          // (hues from red through orange to yellow).
+          const bool warm = r == mx && b == mn;
+          if ((warm && saturation >= 0.35 && value >= 0.5) || (value >= 0.85 && saturation < 0.35))
+            ++fire;
+          if (value < 0.5) ++dull;
+        }
+      ASSERT_GT(visible, 0);
+      EXPECT_GE(fire, visible * 0.7) << "fragment cell " << col << "," << row;
+      EXPECT_LE(dull, visible * 0.3) << "fragment cell " << col << "," << row;
+    }
+}
+
 TEST(PictureFiles, ShipFlameShowsWhereTheShipLeavesRoom) {
   // The flame frame is drawn first at the ship's corner and the ship over it.
   const zv::Picture ship = Must("IMAGE/MYME1.BMP");

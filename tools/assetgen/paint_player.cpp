@@ -121,28 +121,47 @@ void PaintPlayerFlame(Canvas& c, int) {
 }
 
 void PaintShipFragments(Canvas& c, int) {
-  // 8x2 cells of 60x60 played (0,0)..(7,0),(1,1)..(7,1): a tumbling, burning shard of hull
-  // whose fire slowly dies. Cell (0,1) is never shown; it repeats the first frame.
+  // 8x2 cells of 60x60 played (0,0)..(7,0),(1,1)..(7,1): a shard of the hull burning as it
+  // tumbles away, a ball of fire with a white-hot piece of metal in its heart. The fire
+  // flickers and shrinks a little over the cycle but never dies down to smoke: the ship
+  // breaks up in flames. Cell (0,1) is never shown; it repeats the first frame.
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 8; ++col) {
       const int k = row == 0 ? col : (col == 0 ? 0 : 7 + col);
       const float t = k / 14.0f;
       const Vec o{60.0f * col + 30, 60.0f * row + 30};
-      Fireball(c, o, 22 - 7 * t, 0.12f + 0.55f * t, 900 + k, {1, 1, 1}, 0.6f);
+      const float flicker = 0.5f + 0.5f * std::sin(k * 2.1f);
+      Glow(c, o, 26 - 6 * t, FireColour(0.62f), 0.55f, 2.0f);
+      Fireball(c, o, 19 - 4 * t + 2 * flicker, 0.06f + 0.22f * t, 900 + k, {1, 1, 1}, 0.0f);
+      // Ragged tongues of flame licking out of the ball, turning with the shard: uneven in
+      // length, width and spacing, and bent, as flames are.
+      for (int i = 0; i < 7; ++i) {
+        const float a = Rad(24.0f * k + 51.4f * i + 36 * (Hash01(k, i, 71) - 0.5f));
+        const float reach = (4 + 13 * Hash01(k, i, 77)) * (1 - 0.25f * t);
+        const float bend = Rad(40 * (Hash01(k, i, 79) - 0.5f));
+        const float width = 1.8f + 1.8f * Hash01(k, i, 83) + 0.6f * flicker;
+        const Vec base = o + Dir(a) * 5, mid = base + Dir(a) * (reach * 0.55f),
+                  tip = mid + Dir(a + bend) * (reach * 0.55f);
+        auto tongue = [&](Vec p) {
+          return std::min(SdTaper(p, base, mid, width, width * 0.6f),
+                          SdTaper(p, mid, tip, width * 0.6f, 0.5f));
+        };
+        Fill(c, Around(mid, reach + 4, reach + 4), tongue, [&](const Sample& s) {
+          const float along = Clamp01(Length(s.p - base) / (reach * 1.1f + 1));
+          return FireColour(0.92f - 0.5f * along - 0.15f * Clamp01(s.d + 1));
+        });
+      }
       const float a = Rad(24.0f * k);
       std::vector<Vec> shard;
-      const float radii[5] = {9, 5, 7, 4, 6};
+      const float radii[5] = {8, 4.5f, 6.5f, 3.5f, 5.5f};
       for (int i = 0; i < 5; ++i)
         shard.push_back(o + Dir(a + Rad(72.0f * i + 10 * (i % 2))) * radii[i]);
       const Polygon sp(shard);
       Fill(
           c, BoundsOf(sp), [&](Vec p) { return sp.Distance(p); },
-          [&](const Sample& s) {
-            const Rgb hull = (k % 3 == 0 ? kHero.trim : kHero.light) * (0.55f + 0.2f * (1 - t));
-            return Bevel(hull, s, 2, 0.8f);
-          });
-      SparkBurst(c, o, 24, 0.2f + 0.6f * t, 6, 300 + k, Hex(0xffd080));
-      Glow(c, o, 10, FireColour(0.85f), 0.5f * (1 - t), 1.5f);
+          [&](const Sample& s) { return Bevel(FireColour(0.9f - 0.15f * t), s, 2, 0.6f); });
+      SparkBurst(c, o, 26, 0.2f + 0.6f * t, 7, 300 + k, Hex(0xffd080));
+      Glow(c, o, 9, FireColour(0.97f), 0.7f - 0.3f * t, 1.5f);
     }
 }
 

@@ -108,8 +108,11 @@ void PaintTitle(Canvas& c, int) {
   sub.top = Hex(0xffffff);
   sub.bottom = Hex(0xffb040);
   DrawTextCentred(c, 180, 112, "SHOOTING GAME", 2, sub);
-  DrawTextCentred(c, 180, 404, "PRESS ENTER", 2, Plain(0xffffff, 1.5f));
-  DrawTextCentred(c, 180, 436, "K: KEYBOARD    M: MOUSE", 1, Plain(0xa8c8ff, 1.0f));
+  DrawTextCentred(c, 180, 396, "PRESS ENTER", 2, Plain(0xffffff, 1.5f));
+  DrawTextCentred(c, 180, 424, "K: KEYBOARD    M: MOUSE", 1, Plain(0xa8c8ff, 1.0f));
+  // The keys of play, for a player who has not read the README, in the same small print.
+  DrawTextCentred(c, 180, 444, "SHIFT/C: GUN   V: WIDE   B: FAN", 1, Plain(0xa8c8ff, 1.0f));
+  DrawTextCentred(c, 180, 458, "N: MISSILES   M: BOMBS   S: PAUSE", 1, Plain(0xa8c8ff, 1.0f));
 }
 
 void PaintClosingPicture(Canvas& c, int variant) {

@@ -121,21 +121,46 @@ bool StageMock(const std::vector<PaintedPicture>& pics, const std::string& path,
   draw("SZAK3.BMP", 250, 300, 0, 0, 80, 80);
   draw("SZAK1.BMP", 140 + 5, 250 + 10, 0, 0, 60, 60);
   draw("ZBAK2B", 200, 380, 320, 0, 80, 80);
-  // Enemy shots.
-  for (int i = 0; i < 7; ++i) draw("VAL404", 40 + i * 42, 200 + (i % 2) * 10, 40 * i, 0, 40, 40);
-  for (int i = 0; i < 8; ++i)
-    draw("VAL20241", 60 + i * 30, 260 + i * 6, 20 * (i * 3 % 24), 0, 20, 20);
-  draw("VALL301", 120, 300, 0, 0, 30, 30);
-  draw("VALL301", 132, 330, 0, 0, 30, 30);
-  draw("VAL40L.BMP", 300, 240, 0, 0, 39, 39);
+  // The stage's own enemy shots, and the popcorn enemies' shots, which every stage has.
+  if (stage == 1) {
+    for (int i = 0; i < 7; ++i) draw("VAL404", 40 + i * 42, 200 + (i % 2) * 10, 40 * i, 0, 40, 40);
+    for (int i = 0; i < 8; ++i)
+      draw("VAL20241", 60 + i * 30, 260 + i * 6, 20 * (i * 3 % 24), 0, 20, 20);
+    draw("VAL40L.BMP", 300, 240, 0, 0, 39, 39);
+    draw("VALARM12", 230, 60, 0, 0, 150, 180);
+  } else if (stage == 2) {
+    for (int i = 0; i < 5; ++i) draw("VAL402", 60 + i * 50, 200 + (i % 2) * 12, 40 * i, 0, 40, 40);
+    for (int i = 0; i < 4; ++i) draw("VAL40L2", 40 + i * 80, 260, 0, 0, 39, 39);
+    draw("VALARM71", 250, 120, 0, 0, 120, 120);
+    for (int i = 0; i < 6; ++i) draw("VAL3017A", 30 + i * 22, 300 + i * 14, 0, 0, 30, 30);
+    draw("VAL3015A", 30 + 6 * 22, 300 + 6 * 14, 0, 0, 30, 30);
+    for (int i = 0; i < 6; ++i)
+      draw("/VAL1.BMP", 200 + i * 20, 330 - i * 8, 16 * (i * 3 % 16), 0, 16, 16);
+  } else {
+    const char* curls[] = {"RAY4", "RAY5", "RAY6"};
+    for (int i = 0; i < 9; ++i) draw(curls[i % 3], 20 + i * 36, 200 + (i % 3) * 30, 0, 0, 50, 50);
+    for (int i = 0; i < 5; ++i) draw("VALL3011", 60 + i * 55, 300 - (i % 2) * 14, 0, 0, 30, 30);
+    draw("VAL40L1.BMP", 300, 250, 0, 0, 39, 39);
+    for (int i = 0; i < 6; ++i) draw("/VAL13.BMP", 40 + i * 18, 360 + (i % 2) * 10, 0, 0, 16, 16);
+    draw("VAL3015A", 220, 350, 0, 0, 30, 30);
+  }
+  draw("VALL301", 120, 330, 0, 0, 30, 30);
+  draw("VALL302", 150, 380, 0, 0, 30, 30);
   draw("VAL16241", 90, 420, 16 * 5, 0, 16, 16);
   draw("COIN1", 80, 470, 0, 0, 30, 30);
   draw("SPOWER1", 280, 420, 0, 0, 60, 60);
-  // The ship with its flame, shots and flash.
+  // The ship with every weapon: main and wide shots, missiles curling out to the sides, the
+  // fan's forward shot, the flash, the engine flame.
   const int px = 150, py = 500;
   draw("SFLH6", px, py - 80, 0, 0, 60, 60);
   draw("SFLH7", px - 30, py - 140, 0, 0, 60, 60);
   draw("SFLH8", px + 30, py - 140, 0, 0, 60, 60);
+  draw("FLW1_3", px - 30, py - 200, 0, 0, 120, 60);
+  draw("SFLHV1", px, py - 250, 120, 0, 60, 60);
+  for (int i = 0; i < 4; ++i) {
+    draw("/RAY1.BMP", px - 40 - 12 * i, py - 30 - 40 * i, 0, 0, 30, 30);
+    draw("/RAY2.BMP", px + 80 + 12 * i, py - 20 - 40 * i, 0, 0, 20, 20);
+  }
   draw("FLHST12", px - 5, py - 15, 0, 0, 70, 50);
   draw("MYME1F1", px, py, 60, 0, 60, 80);
   draw("MYME1.BMP", px, py, 180, 0, 60, 70);
