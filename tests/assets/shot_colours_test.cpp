@@ -227,9 +227,14 @@ TEST(ShotColours, EveryEnemyShotStandsOutFromItsStagesBackground) {
   }
 }
 
+// The ship's colours: hues from cyan (180) to blue (240), with a little room either side.
+// Greys and whites have no hue to speak of and are the ship's too.
+bool ShipHue(const Hsv& c) {
+  return c.h >= 170 && c.h <= 250;
+}
+
 TEST(ShotColours, EverythingTheShipFiresIsBlueCyanOrWhite) {
-  // Hues from cyan (180) to blue (240), with a little room either side; greys and whites have
-  // no hue to speak of and are the ship's too. Warm colours, pink, purple and green are not.
+  // Warm colours, pink, purple and green are the enemies'.
   const char* const pictures[] = {
       "IMAGE/RAY1.BMP",     "IMAGE/RAY2.BMP",     "IMAGE/RAY11.BMP",    "IMAGE/RAY22.BMP",
       "IMAGE/SFLH6.BMP",    "IMAGE/SFLH7.BMP",    "IMAGE/SFLH8.BMP",    "IMAGE/SFLH11.BMP",
@@ -247,12 +252,24 @@ TEST(ShotColours, EverythingTheShipFiresIsBlueCyanOrWhite) {
       const Hsv c = ToHsv(ColourOf(v));
       if (c.s < 0.3 || c.v < 0.25) continue;
       ++coloured;
-      if (c.h < 170 || c.h > 250) ++outside;
+      if (!ShipHue(c)) ++outside;
     }
     EXPECT_GT(coloured, 0) << name;
     EXPECT_EQ(outside, 0) << name << ": " << outside << " of " << coloured
                           << " coloured pixels are not blue, cyan or white";
   }
+}
+
+TEST(ShotColours, NoEnemyShotWearsTheShipsColours) {
+  // An enemy shot is read by the colour of its rim (its core is near white in every shot):
+  // that colour is never the ship's blue or cyan, however light.
+  for (const StageShots& stage : Stages())
+    for (const ShotPicture& shot : stage.shots) {
+      const Hsv rim = ToHsv(RimColour(Must(shot.name), shot.rect));
+      EXPECT_FALSE(rim.s >= 0.2 && ShipHue(rim))
+          << shot.name << " at x " << shot.rect.x0 << ": rim hue " << rim.h << ", saturation "
+          << rim.s;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Enemy shots: a light core in a coloured rim with a halo, a different colour per family and
-// a bigger body for the bigger shots; strips animate by spinning or pulsing.
+// a bigger body for the bigger shots; strips animate by spinning or pulsing. Blue, cyan and
+// white are the ship's own colours: no enemy shot wears them.
 #include "art_kit.h"
 #include "painters.h"
 
@@ -13,18 +14,18 @@ ShotColours Family(std::uint32_t rim, std::uint32_t glow) {
 }
 
 const ShotColours kPink = Family(0xff3aa8, 0xff1080);
-const ShotColours kBlue = Family(0x38a0ff, 0x1c5cff);
+const ShotColours kRose = Family(0xff5a78, 0xff2040);
 const ShotColours kAmber = Family(0xffa020, 0xff6000);
 const ShotColours kGreen = Family(0x40e870, 0x10b040);
 const ShotColours kViolet = Family(0xb060ff, 0x7020ff);
 const ShotColours kRed = Family(0xff4038, 0xff1010);
 const ShotColours kYellow = Family(0xffd830, 0xffa000);
-const ShotColours kCyan = Family(0x30e0ff, 0x00a0ff);
+const ShotColours kHotPink = Family(0xff62c0, 0xff1090);
 const ShotColours kLime = Family(0xa8ff40, 0x50d000);
 const ShotColours kMagenta = Family(0xff48e0, 0xd010c0);
 const ShotColours kOrange = Family(0xff7020, 0xff3000);
 const ShotColours kTealGreen = Family(0x30f0c0, 0x00b080);
-const ShotColours kIce = Family(0x90c8ff, 0x4070ff);
+const ShotColours kOrchid = Family(0xe070ff, 0xb020ff);
 
 // Paints n frames of w x h side by side, each by draw(frame canvas, frame index).
 template <class Draw>
@@ -86,7 +87,7 @@ void PaintEnemyShot(Canvas& c, int variant) {
       break;
     case kShotRingStrip:
       Strip(c, 24, 20, 20, [](Canvas& f, int i) {
-        Orb(f, {10, 10}, 6.3f, kBlue, 0.9f);
+        Orb(f, {10, 10}, 6.3f, kRose, 0.9f);
         for (int k = 0; k < 2; ++k)
           Glow(f, Vec{10, 10} + Dir(Rad(15.0f * i + 180 * k)) * 4.8f, 2.2f, {1, 1, 1}, 0.75f, 1.4f);
       });
@@ -133,7 +134,7 @@ void PaintEnemyShot(Canvas& c, int variant) {
       Comet(c, {75, 118}, {0, 1}, 34, 110, kOrange);
       break;
     case kShotHugeB:
-      Comet(c, {75, 118}, {0, 1}, 34, 110, kIce);
+      Comet(c, {75, 118}, {0, 1}, 34, 110, kOrchid);
       break;
     case kShotHugeDrop:
       Orb(c, {60, 60}, 34, kMagenta, 0.7f);
@@ -167,15 +168,15 @@ void PaintEnemyShot(Canvas& c, int variant) {
           [](const Sample&) { return Hex(0xffb0f0); }, 0.8f);
       break;
     case kShotCurveHeadA:
-      Orb(c, {15, 15}, 9.5f, kCyan, 1.0f);
-      Sparkle(c, {15, 15}, 14, 4, Rad(45), Hex(0xe0ffff), 0.7f);
+      Orb(c, {15, 15}, 9.5f, kHotPink, 1.0f);
+      Sparkle(c, {15, 15}, 14, 4, Rad(45), Hex(0xffe0f4), 0.7f);
       break;
     case kShotCurveHeadB:
       Orb(c, {15, 15}, 9.5f, kLime, 1.0f);
       Sparkle(c, {15, 15}, 14, 4, Rad(45), Hex(0xf0ffe0), 0.7f);
       break;
     case kShotCurveA:
-      Orb(c, {15, 15}, 7.5f, kCyan, 0.9f);
+      Orb(c, {15, 15}, 7.5f, kHotPink, 0.9f);
       break;
     case kShotCurveB:
       Orb(c, {15, 15}, 7.5f, kLime, 0.9f);
@@ -187,7 +188,7 @@ void PaintEnemyShot(Canvas& c, int variant) {
       Orb(c, {8, 8}, 4.8f, kAmber, 0.9f);
       break;
     case kShotBurstB:
-      Orb(c, {8, 8}, 4.8f, kIce, 0.9f);
+      Orb(c, {8, 8}, 4.8f, kOrchid, 0.9f);
       break;
     case kShotBurstStrip:
       Strip(c, 16, 16, 16, [](Canvas& f, int i) {
