@@ -1,10 +1,16 @@
 // What a player hears from the real program, recorded by SDL's disk audio driver: silence on the
 // title, the shot sound from the first shot, an enemy's explosion, the stage tune from stage 1's
 // first frame, and the tune starting over at its end.
+//
+// Times are counted on the recording, the program's own sound clock, never on the test's wall
+// clock. The disk driver writes a buffer and then sleeps for as long as the buffer plays, so the
+// recording never runs ahead of the game's time (a busy machine only holds it back): a second of
+// recording is at least a second of the game, unless the test has it write faster. Keys are held until the program has shown that
+// it took them, or for a stretch of the recording while its frames run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,17 +19,16 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/media/wave_reader.h"
 #include "program_process.h"
+#include "screen_match.h"
 #include "xvfb_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;  // the program opens its device at this rate, 16-bit stereo
 constexpr const char* kTitle = "ZORVANT SHOOTING GAME";
@@ -58,13 +63,43 @@ class RecordedRun {
       : audio_(copy.Folder() / "audio.raw"),
         program_(copy.Folder() / "zorvant", Environment(audio_, bufferDelayMs)) {}
 
-  // The program's window; false when it did not show.
-  bool FindWindow() {
-    window_ = FindWindowId(kTitle);
-    return !window_.empty();
+  // Waits for the window and then for the title picture in it: the program has loaded and
+  // runs its frames. False when it did not get there.
+  bool ReachTitle() {
+    title_ = ReadPicture(BuildFolder() / "IMAGE" / "TITLEC.BMP");
+    window_ = FindProgramWindow(kTitle);
+    if (!title_ || !window_) return false;
+    return WaitUntil([this] { return program_.Ended() || TitleShown() >= 0.95; }) &&
+           !program_.Ended();
   }
-  void Key(const char* action, const char* key) { SendKey(window_, action, key); }
-  void Tap(const char* key) { TapKey(window_, key); }
+
+  // Holds a key that the title takes without showing it while the program writes `frames`
+  // frames of its recording: the frame loop runs beside the sound device, so it has read the
+  // key many times over by then.
+  void HoldKeyForFrames(const char* key, std::int64_t frames) {
+    std::int64_t until = -1;
+    HoldKeyUntil(window_->id, key, [&] {
+      if (until < 0) until = FramesWritten() + frames;
+      return FramesWritten() >= until || program_.Ended();
+    });
+  }
+
+  // Enter on the title, held until the title picture has gone: stage 1 has begun. `before` is
+  // the recording's length before the press, `seen` its length once the stage showed, so stage
+  // 1's first frame lies between the two.
+  bool StartStage1(std::int64_t& before, std::int64_t& seen) {
+    before = FramesWritten();
+    seen = -1;
+    HoldKeyUntil(window_->id, "Return", [&] {
+      if (program_.Ended()) return true;
+      if (TitleShown() >= 0.5) return false;
+      seen = FramesWritten();
+      return true;
+    });
+    return seen >= 0;
+  }
+
+  void Key(const char* action, const char* key) { SendKey(window_->id, action, key); }
 
   // Stereo frames written so far.
   std::int64_t FramesWritten() const {
@@ -72,14 +107,11 @@ class RecordedRun {
     const auto size = fs::file_size(audio_, ec);
     return ec ? 0 : static_cast<std::int64_t>(size / 4);
   }
-  // Waits until at least `frames` frames have been written; false after `limit`.
-  bool WaitForFrames(std::int64_t frames, std::chrono::seconds limit) const {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (FramesWritten() < frames) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(50ms);
-    }
-    return true;
+  // Waits until at least `frames` frames have been written; false when the program ended or
+  // hung first.
+  bool WaitForFrames(std::int64_t frames) {
+    return WaitUntil([&] { return FramesWritten() >= frames || program_.Ended(); }) &&
+           FramesWritten() >= frames;
   }
   // The left channel as recorded so far.
   std::vector<std::int16_t> Left() const {
@@ -100,9 +132,17 @@ class RecordedRun {
     return env;
   }
 
+  // How much of the title picture (360 x 480 at y 60) the screen shows now.
+  double TitleShown() {
+    Screenshot shot;
+    if (!TakeScreenshot(shot)) return 0;
+    return Match(shot, *window_, *title_, 0, 0, 360, 480, 0, 60);
+  }
+
   fs::path audio_;
   ProgramProcess program_;
-  std::string window_;
+  std::optional<ProgramWindow> window_;
+  std::optional<zv::Picture> title_;
 };
 
 // Mean loudness of [from, to) (sample magnitudes averaged).
@@ -157,24 +197,37 @@ bool SoundStartsWithin(const std::vector<std::int16_t>& rec, const std::vector<s
   return false;
 }
 
-// How well `sound` lines up with the recording at the best start in [from, to): the normalised
-// correlation of its first `length` samples with the recording there (1 for the sound alone).
-double BestMatch(const std::vector<std::int16_t>& rec, const std::vector<std::int16_t>& sound,
-                 std::int64_t from, std::int64_t to, std::int64_t length) {
-  const std::int64_t n = std::min<std::int64_t>(sound.size(), length);
+// Where `sound` lines up best with the recording among the starts in [from, to), and how well:
+// the normalised correlation of its first `length` samples (every `step`-th of them) with the
+// recording there, 1 for the sound alone.
+struct Alignment {
+  std::int64_t at = -1;
+  double match = 0;
+};
+Alignment BestAlignment(const std::vector<std::int16_t>& rec, const std::int16_t* sound,
+                        std::int64_t soundSize, std::int64_t from, std::int64_t to,
+                        std::int64_t length, std::int64_t step = 1) {
+  const std::int64_t n = std::min<std::int64_t>(soundSize, length);
   double soundEnergy = 0;
-  for (std::int64_t i = 0; i < n; ++i) soundEnergy += double(sound[i]) * sound[i];
-  double best = 0;
+  for (std::int64_t i = 0; i < n; i += step) soundEnergy += double(sound[i]) * sound[i];
+  Alignment best;
   for (std::int64_t at = std::max<std::int64_t>(from, 0);
        at < to && at + n <= static_cast<std::int64_t>(rec.size()); ++at) {
     double dot = 0, energy = 0;
-    for (std::int64_t i = 0; i < n; ++i) {
+    for (std::int64_t i = 0; i < n; i += step) {
       dot += double(rec[at + i]) * sound[i];
       energy += double(rec[at + i]) * rec[at + i];
     }
-    if (energy > 0) best = std::max(best, dot / std::sqrt(energy * soundEnergy));
+    if (energy > 0 && soundEnergy > 0 && dot / std::sqrt(energy * soundEnergy) > best.match)
+      best = {at, dot / std::sqrt(energy * soundEnergy)};
   }
   return best;
+}
+
+double BestMatch(const std::vector<std::int16_t>& rec, const std::vector<std::int16_t>& sound,
+                 std::int64_t from, std::int64_t to, std::int64_t length) {
+  return BestAlignment(rec, sound.data(), static_cast<std::int64_t>(sound.size()), from, to, length)
+      .match;
 }
 
 class GameAudioTest : public testing::Test {
@@ -185,30 +238,41 @@ class GameAudioTest : public testing::Test {
   }
 };
 
+// How long after stage 1 has shown the ship answers the keys, counted on a recording that
+// plays as fast as the game: stage 1's clock reaches 150 after 7.5 seconds.
+constexpr std::int64_t kShipFreeAfter = 8 * kRate;
+
 TEST_F(GameAudioTest, ShotSoundFromTheFirstShot) {
   const std::vector<std::int16_t> shot = EffectSamples("SHOT.WAV");
   ASSERT_FALSE(shot.empty());
 
   ProgramCopy copy(false);  // no music: only the effects are heard
   RecordedRun run(copy, -1);
-  ASSERT_TRUE(run.FindWindow());
-  run.Tap("o");  // the title's invincibility key: the ship cannot die and explode by itself
-  run.Tap("Return");
-  // The ship answers the keys once stage 1's clock has reached 150 (7.5 seconds).
-  std::this_thread::sleep_for(8500ms);
+  ASSERT_TRUE(run.ReachTitle()) << "the title did not show";
+  // The title's invincibility key: the ship cannot die and explode by itself.
+  run.HoldKeyForFrames("o", kRate / 2);
+  std::int64_t enterAt = 0, stageSeen = 0;
+  ASSERT_TRUE(run.StartStage1(enterAt, stageSeen)) << "Enter did not start stage 1";
+  ASSERT_TRUE(run.WaitForFrames(stageSeen + kShipFreeAfter));
 
+  // The fire key reached the program between these two points of the recording.
   const std::int64_t fireAt = run.FramesWritten();
   run.Key("keydown", "shift");
-  ASSERT_TRUE(run.WaitForFrames(fireAt + 2 * kRate, 10s));
-  run.Key("keyup", "shift");
+  const std::int64_t fireSent = run.FramesWritten();
+  // The first shot is heard within half a second of the recording after that; two seconds of
+  // held fire follow it.
+  const std::int64_t latest = fireSent + kRate / 2;
+  ASSERT_TRUE(run.WaitForFrames(latest + 2 * kRate));
   const std::vector<std::int16_t> rec = run.Left();
+  run.Key("keyup", "shift");
 
   const std::int64_t first = FirstSound(rec, 0);
   EXPECT_GE(first, fireAt) << "silence on the title and before the first shot";
-  EXPECT_TRUE(SoundStartsWithin(rec, shot, fireAt, fireAt + kRate / 2))
+  EXPECT_TRUE(SoundStartsWithin(rec, shot, fireAt, latest))
       << "the shot sound, unchanged, within half a second of the fire key";
   // The held key fires on: shots go on being heard.
-  EXPECT_GT(Loudness(rec, fireAt + kRate, fireAt + 2 * kRate), 1000.0);
+  ASSERT_GE(first, 0);
+  EXPECT_GT(Loudness(rec, first + kRate, first + 2 * kRate), 1000.0);
 }
 
 TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
@@ -221,19 +285,23 @@ TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
 
   ProgramCopy copy(false);  // no music: only the effects are heard
   RecordedRun run(copy, -1);
-  ASSERT_TRUE(run.FindWindow());
-  run.Tap("o");  // invincible: no explosion of the ship itself
-  run.Tap("Return");
-  std::this_thread::sleep_for(8500ms);
-  // Sweep the field with the main shot until an enemy blows up. With a single copy of each
+  ASSERT_TRUE(run.ReachTitle()) << "the title did not show";
+  run.HoldKeyForFrames("o", kRate / 2);  // invincible: no explosion of the ship itself
+  std::int64_t enterAt = 0, stageSeen = 0;
+  ASSERT_TRUE(run.StartStage1(enterAt, stageSeen)) << "Enter did not start stage 1";
+  ASSERT_TRUE(run.WaitForFrames(stageSeen + kShipFreeAfter));
+  // Sweep the field with the main shot until an enemy blows up: legs of three quarters and one
+  // and a half seconds of the recording to the left and right. With a single copy of each
   // sound, only the explosion can sound louder than a shot.
   run.Key("keydown", "shift");
+  const std::int64_t shootingFrom = run.FramesWritten();
+  constexpr std::int64_t kShooting = 40 * kRate;
   std::int64_t explosionAt = -1;
-  const auto end = std::chrono::steady_clock::now() + 40s;
-  for (int leg = 0; explosionAt < 0 && std::chrono::steady_clock::now() < end; ++leg) {
+  for (int leg = 0; explosionAt < 0 && run.FramesWritten() < shootingFrom + kShooting; ++leg) {
     const char* key = leg % 4 == 0 || leg % 4 == 3 ? "Left" : "Right";
     run.Key("keydown", key);
-    std::this_thread::sleep_for(leg % 4 == 1 || leg % 4 == 2 ? 1500ms : 750ms);
+    const std::int64_t stretch = leg % 4 == 1 || leg % 4 == 2 ? kRate * 3 / 2 : kRate * 3 / 4;
+    const bool running = run.WaitForFrames(run.FramesWritten() + stretch);
     run.Key("keyup", key);
     const std::vector<std::int16_t> rec = run.Left();
     for (std::int64_t i = 0; i < static_cast<std::int64_t>(rec.size()); ++i) {
@@ -242,10 +310,11 @@ TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
         break;
       }
     }
+    if (!running) break;
   }
   run.Key("keyup", "shift");
   ASSERT_GE(explosionAt, 0) << "no explosion heard in 40 seconds of shooting";
-  ASSERT_TRUE(run.WaitForFrames(explosionAt + kRate, 5s));
+  ASSERT_TRUE(run.WaitForFrames(explosionAt + kRate));
   const std::vector<std::int16_t> rec = run.Left();
   // What was heard there is the explosion sound (mixed with the shots that go on). Only its
   // first frame's worth is compared: the next blast (the explosion's second loop, a neighbour
@@ -255,32 +324,44 @@ TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
 
 TEST_F(GameAudioTest, StageTuneFromTheFirstFrameAndAgainAtItsEnd) {
   ProgramCopy copy(true);
-  // Buffers written every 5 ms instead of every 23: the recording runs about four and a half
-  // times faster than the game, so the 64-second tune ends within a quarter of a minute.
+  // Buffers written every 5 ms instead of every 23: the recording runs up to four and a half
+  // times faster than the game, so the 64-second tune ends within a quarter of a minute. The
+  // tune is timed by the recording itself; only what the game does in between (taking a key,
+  // restarting the tune when told it has ended) takes longer in it.
   RecordedRun run(copy, 5);
-  ASSERT_TRUE(run.FindWindow());
-  run.Tap("o");
-  std::this_thread::sleep_for(500ms);
-  const std::int64_t startAt = run.FramesWritten();
-  run.Tap("Return");
+  ASSERT_TRUE(run.ReachTitle()) << "the title did not show";
+  run.HoldKeyForFrames("o", 5 * kRate);  // invincible: no explosion over the tune
+  std::int64_t enterAt = 0, stageSeen = 0;
+  ASSERT_TRUE(run.StartStage1(enterAt, stageSeen)) << "Enter did not start stage 1";
   constexpr std::int64_t kTune = 64 * kRate;  // the stage tune's length
-  ASSERT_TRUE(run.WaitForFrames(startAt + kTune + 4 * kRate, 60s));
+  // How much of the faster recording may pass between the tune's end and its new start: the
+  // game restarts it when its frame loop takes the end notice, a frame or two of the game.
+  constexpr std::int64_t kRestartWithin = 2 * kRate;
+  ASSERT_TRUE(run.WaitForFrames(stageSeen + kTune + kRestartWithin + 2 * kRate));
   const std::vector<std::int16_t> rec = run.Left();
 
   const std::int64_t music = FirstSound(rec, 0);
-  ASSERT_GE(music, startAt) << "the title is silent";
-  // The key press takes a frame or two of the game to reach stage 1 (about a quarter of a
-  // second of this faster recording).
-  EXPECT_LT(music - startAt, kRate) << "the tune starts with stage 1";
+  ASSERT_GE(music, 0) << "no tune heard";
+  ASSERT_GE(music, enterAt) << "the title is silent";
+  // Stage 1's first frame starts it, so it is heard by the time the stage has shown (the next
+  // buffer of the device at the latest).
+  EXPECT_LE(music, stageSeen + kRate / 2) << "the tune starts with stage 1";
   EXPECT_GT(Loudness(rec, music, music + kTune), 500.0) << "the tune plays through";
-  // Its last notes are still heard, and half a second after its end (once its reverb has died
-  // down) it is playing again from its start.
-  EXPECT_GT(Loudness(rec, music + kTune - kRate, music + kTune), 300.0);
-  EXPECT_GT(Loudness(rec, music + kTune + kRate / 2, music + kTune + kRate), 500.0);
+  // Its last notes are still heard.
+  const std::int64_t end = music + kTune;
+  EXPECT_GT(Loudness(rec, end - kRate, end), 300.0);
+  // Soon after its end it plays again from its start: its second half-second as first heard
+  // (once the reverb of the end has died down) is found again there, sample for sample.
+  const Alignment repeat =
+      BestAlignment(rec, rec.data() + music + kRate / 2, kRate / 2, end + kRate / 2,
+                    end + kRate / 2 + kRestartWithin, kRate / 2, 4);
+  EXPECT_GT(repeat.match, 0.9) << "the tune's opening is not heard again soon after its end";
+  const std::int64_t again = repeat.at - kRate / 2;
+  EXPECT_GT(Loudness(rec, again + kRate / 2, again + kRate), 500.0);
   // What opens the tune is heard again: its first second, then and now, equally loud.
   const double opening = Loudness(rec, music, music + kRate);
-  const double again = Loudness(rec, music + kTune, music + kTune + kRate);
-  EXPECT_NEAR(again / opening, 1.0, 0.35);
+  const double second = Loudness(rec, again, again + kRate);
+  EXPECT_NEAR(second / opening, 1.0, 0.35);
 }
 
 }  // namespace

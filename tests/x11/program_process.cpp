@@ -55,7 +55,8 @@ std::optional<int> ProgramProcess::WaitForExit(std::chrono::milliseconds limit) 
 }
 
 std::string FindWindowId(const std::string& title) {
-  std::string id = ReadCommand("timeout 90 xdotool search --sync --onlyvisible --name '" + title +
+  std::string id = ReadCommand("timeout " + std::to_string(kProgramHangLimit.count()) +
+                               " xdotool search --sync --onlyvisible --name '" + title +
                                "' 2>/dev/null | head -n 1");
   while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
   return id;
@@ -69,4 +70,21 @@ void TapKey(const std::string& windowId, const char* key) {
   SendKey(windowId, "keydown", key);
   std::this_thread::sleep_for(150ms);
   SendKey(windowId, "keyup", key);
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+bool HoldKeyUntil(const std::string& windowId, const char* key, const std::function<bool()>& taken,
+                  std::chrono::seconds limit) {
+  SendKey(windowId, "keydown", key);
+  const bool done = WaitUntil(taken, limit);
+  SendKey(windowId, "keyup", key);
+  return done;
 }

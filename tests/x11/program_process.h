@@ -5,12 +5,19 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "xvfb_server.h"
+
+// How long a test waits for the program to do something before it calls the program hung. It
+// only ends a wait that would otherwise never end: whether the program did right is judged by
+// what it showed or played, never by how fast it got there (the machine may be shared and
+// loaded, so no wall-clock deadline tells a slow program from a wrong one).
+constexpr std::chrono::seconds kProgramHangLimit{240};
 
 // The folder of the running test binary, which is the build folder holding `zorvant` and the
 // generated IMAGE/, SOUND/ and MIDI/.
@@ -31,6 +38,8 @@ class ProgramProcess {
   bool Started() const { return pid_ > 0; }
   // The exit status once the program has ended within the time given.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+  // Whether the program has ended (a look, no wait).
+  bool Ended() { return WaitForExit(std::chrono::milliseconds(0)).has_value(); }
 
  private:
   pid_t pid_ = -1;
@@ -45,5 +54,15 @@ std::string FindWindowId(const std::string& title);
 void SendKey(const std::string& windowId, const char* action, const char* key);
 
 // A press as a player makes it, held for some frames: the title reads the last key press once
-// a frame, and a release taken before that frame would already have cleared it.
+// a frame, and a release taken before that frame would already have cleared it. The hold is
+// wall time, so a program that is still busy (loading, or starved on a loaded machine) can miss
+// the press; where that matters, hold the key until the program shows that it took it.
 void TapKey(const std::string& windowId, const char* key);
+
+// Asks `done` every 20 ms until it is true; false when that has not happened within `limit`.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit = kProgramHangLimit);
+
+// Presses the key and holds it until `taken` says the program has acted on it (asked every
+// 20 ms), then lets it go. False when that did not happen within `limit`.
+bool HoldKeyUntil(const std::string& windowId, const char* key, const std::function<bool()>& taken,
+                  std::chrono::seconds limit = kProgramHangLimit);

@@ -1,66 +1,23 @@
 // The real program in a real (virtual) X server, played with synthetic keys: the title shows,
 // Enter starts stage 1, the right arrow moves the ship, and Esc ends the program with status 0.
+// Every step waits for what the program shows, not for a time: a loaded machine makes the
+// program slow, never wrong.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 
-#include "platform/media/bmp_reader.h"
 #include "program_process.h"
+#include "screen_match.h"
 #include "xvfb_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-std::optional<zv::Picture> ReadPicture(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  return zv::DecodeBmp(bytes.data(), bytes.size());
-}
-
-struct Window {
-  std::string id;
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-std::optional<Window> FindWindow(const char* title) {
-  Window w;
-  w.id = FindWindowId(title);
-  if (w.id.empty()) return std::nullopt;
-  const std::string geometry = ReadCommand("xdotool getwindowgeometry --shell " + w.id);
-  if (std::sscanf(geometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &w.x, &w.y, &w.width,
-                  &w.height) != 4)
-    return std::nullopt;
-  return w;
-}
-
-// The share of the picture's opaque pixels (black is transparent) found unchanged on the
-// screen with the picture's top-left corner at (left, top) of the window.
-double Match(const Screenshot& shot, const Window& w, const zv::Picture& pic, int srcLeft,
-             int srcTop, int srcRight, int srcBottom, int left, int top) {
-  int opaque = 0, same = 0;
-  for (int y = srcTop; y < srcBottom; ++y) {
-    for (int x = srcLeft; x < srcRight; ++x) {
-      const std::uint32_t p = pic.pixels[static_cast<std::size_t>(y) * pic.width + x];
-      if (p == 0) continue;
-      ++opaque;
-      same += shot.At(w.x + left + x - srcLeft, w.y + top + y - srcTop) == p ? 1 : 0;
-    }
-  }
-  return opaque == 0 ? 0.0 : static_cast<double>(same) / opaque;
-}
 
 // The x at which the ship sprite (its cell of the ship sheet) matches best on the ship's row.
-int FindShipX(const Screenshot& shot, const Window& w, const zv::Picture& sheet, int row) {
+int FindShipX(const Screenshot& shot, const ProgramWindow& w, const zv::Picture& sheet, int row) {
   int bestX = -1;
   double best = 0.5;  // anything weaker is not the ship
   for (int x = 0; x <= 300; ++x) {
@@ -80,42 +37,49 @@ TEST(ZorvantProgram, TitleEnterArrowAndEsc) {
 
   ProgramProcess program(folder / "zorvant", {{"SDL_AUDIODRIVER", "dummy"}});
   ASSERT_TRUE(program.Started());
-  const std::optional<Window> window = FindWindow("ZORVANT SHOOTING GAME");
+  const std::optional<ProgramWindow> window = FindProgramWindow("ZORVANT SHOOTING GAME");
   ASSERT_TRUE(window) << "the program's window did not appear";
   EXPECT_EQ(window->width, 360);
   EXPECT_EQ(window->height, 600);
 
-  // The title picture, 360 x 480 at y 60.
   Screenshot shot;
-  double titleMatch = 0;
-  for (int i = 0; i < 50 && titleMatch < 0.95; ++i) {
-    std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(TakeScreenshot(shot));
-    titleMatch = Match(shot, *window, *title, 0, 0, 360, 480, 0, 60);
-  }
-  EXPECT_GE(titleMatch, 0.95);
+  // The title picture, 360 x 480 at y 60, on the last screenshot taken.
+  auto titleShown = [&] { return Match(shot, *window, *title, 0, 0, 360, 480, 0, 60); };
+  // The ship's x on its row when two screenshots in a row find it at the same place (so not in
+  // the middle of a move or of the dissolve), else -1.
+  int lastShipX = -1;
+  auto settledShipX = [&] {
+    if (!TakeScreenshot(shot)) return -1;
+    const int x = FindShipX(shot, *window, *ship, 520);
+    const bool settled = x >= 0 && x == lastShipX;
+    lastShipX = x;
+    return settled ? x : -1;
+  };
 
-  // Enter starts stage 1: the title dissolves within half a second and the stage replaces it.
-  TapKey(window->id, "Return");
-  std::this_thread::sleep_for(1500ms);
-  ASSERT_TRUE(TakeScreenshot(shot));
-  EXPECT_LT(Match(shot, *window, *title, 0, 0, 360, 480, 0, 60), 0.5);
-  EXPECT_EQ(FindShipX(shot, *window, *ship, 520), 150);
+  // The title shows once the program has loaded.
+  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && titleShown() >= 0.95; }))
+      << "the title picture did not show (last match " << titleShown() << ")";
 
-  // The ship answers the keys once the stage clock has reached 150 (7.5 seconds). Holding the
-  // right arrow moves it 160 px/s to its right bound at x 300.
-  std::this_thread::sleep_for(7000ms);
-  ASSERT_TRUE(TakeScreenshot(shot));
-  EXPECT_EQ(FindShipX(shot, *window, *ship, 520), 150);
-  SendKey(window->id, "keydown", "Right");
-  std::this_thread::sleep_for(1500ms);
-  SendKey(window->id, "keyup", "Right");
-  std::this_thread::sleep_for(200ms);
+  // Enter starts stage 1, which dissolves the title away: the key is held until it has gone.
+  ASSERT_TRUE(HoldKeyUntil(window->id, "Return", [&] {
+    return TakeScreenshot(shot) && titleShown() < 0.5;
+  })) << "Enter did not start stage 1";
+  // The ship starts at x 150 on its row.
+  int shipX = -1;
+  ASSERT_TRUE(WaitUntil([&] { return (shipX = settledShipX()) >= 0; })) << "no ship in stage 1";
+  EXPECT_EQ(shipX, 150);
+
+  // The ship answers the keys once the stage clock has reached 150 (7.5 seconds). Held, the
+  // right arrow moves it to its right bound at x 300, where it stays while the key is held.
+  ASSERT_TRUE(HoldKeyUntil(window->id, "Right", [&] { return settledShipX() == 300; }))
+      << "the right arrow did not take the ship to its right bound (last seen at " << lastShipX
+      << ")";
+  // Let go, it stays there.
   ASSERT_TRUE(TakeScreenshot(shot));
   EXPECT_EQ(FindShipX(shot, *window, *ship, 520), 300);
 
   TapKey(window->id, "Escape");
-  const std::optional<int> status = program.WaitForExit(10s);
+  const std::optional<int> status = program.WaitForExit(kProgramHangLimit);
   ASSERT_TRUE(status) << "Esc did not end the program";
   EXPECT_EQ(*status, 0);
 }
