@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/host/embedded_resources.h"
+#include "platform/host/video_driver_choice.h"
 #include "platform/win_messages.h"
 
 namespace zv {
@@ -25,6 +26,9 @@ constexpr int kTicksPerSecond = 60;
 constexpr double kVSyncMinMs = 16.39;
 constexpr double kVSyncMaxMs = 17.4;
 constexpr int kVSyncProbeFrames = 12;
+// A second copy knocks at the first copy's guard for at most this long (attempts x interval).
+constexpr int kKnockAttempts = 10;
+constexpr int kKnockRetryMs = 25;
 
 struct KeyRow {
   SDL_Scancode scancode;
@@ -127,6 +131,12 @@ bool SdlHost::MakeRenderer(bool vsync) {
 bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
   if (!videoUp_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // Without a display SDL settles for a driver that draws into memory only; a window there
+    // is no window, and the program says so rather than run a game nobody can see.
+    if (!AcceptVideoDriver(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      return false;
+    }
     videoUp_ = true;
   }
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
@@ -196,7 +206,7 @@ void SdlHost::GetCursorPosition(int& x, int& y) {
 }
 
 bool SdlHost::IsKeyDown(int virtualKey) {
-  return keysDown_.count(virtualKey) != 0;
+  return keys_.IsDown(virtualKey);
 }
 
 // --- messages ------------------------------------------------------------------------------
@@ -216,16 +226,18 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
       // Alt combinations, Alt itself and F10 are system keys.
       const bool system = (e.key.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU || vk == VK_F10;
       std::uint32_t lParam = 1;
-      if (down && e.key.repeat) lParam |= 1u << 30;  // the key was already down
+      // The key was already down: a repeat, or another key of the same virtual key held.
+      if (down && (e.key.repeat || keys_.IsDown(vk))) lParam |= 1u << 30;
       if (!down) lParam |= 3u << 30;
       if (system) lParam |= 1u << 29;
+      if (down) {
+        keys_.Press(e.key.keysym.scancode, vk);
+      } else if (!keys_.Release(e.key.keysym.scancode, vk)) {
+        return false;  // another key of the same virtual key is still held
+      }
       out.id = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
       out.wParam = static_cast<std::uintptr_t>(vk);
       out.lParam = static_cast<std::intptr_t>(lParam);
-      if (down)
-        keysDown_.insert(vk);
-      else
-        keysDown_.erase(vk);
       return true;
     }
     case SDL_MOUSEMOTION:
@@ -263,7 +275,7 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
           return true;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // Keys held when the focus leaves are up as far as the game is concerned.
-          keysDown_.clear();
+          keys_.ReleaseAll();
           out = {WM_ACTIVATEAPP, 0, 0};
           return true;
         default:
@@ -460,13 +472,21 @@ bool SdlHost::ClaimSingleInstance(const std::string& name) {
   const bool taken = errno == EADDRINUSE;
   close(fd);
   if (!taken) return true;
-  const int knock = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (knock >= 0) {
-    if (connect(knock, reinterpret_cast<sockaddr*>(&addr), addrLen) == 0) {
+  // Knock without blocking: a first copy that takes no knocks (stopped, or held in a modal
+  // error box) lets only a few wait at its door. A full queue is tried again for a short while,
+  // then this copy ends as a second copy does, whether or not the first heard it.
+  for (int attempt = 0; attempt < kKnockAttempts; ++attempt) {
+    const int knock = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (knock < 0) break;
+    const bool connected = connect(knock, reinterpret_cast<sockaddr*>(&addr), addrLen) == 0;
+    const bool queueFull = !connected && errno == EAGAIN;
+    if (connected) {
       const char msg[] = "raise";
       (void)!write(knock, msg, sizeof msg - 1);
     }
     close(knock);
+    if (!queueFull) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kKnockRetryMs));
   }
   return false;
 }

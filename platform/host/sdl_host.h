@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/virtual_keyboard.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -91,7 +91,7 @@ class SdlHost : public Host {
   std::uint64_t nextTickCounter_ = 0;
   std::uint64_t lastShowCounter_ = 0;
   std::deque<Message> pending_;
-  std::set<int> keysDown_;
+  VirtualKeyboard keys_;
   int instanceSocket_ = -1;
   std::string guardTag_;
   std::uint32_t audioDevice_ = 0;

@@ -1,0 +1,214 @@
+// The real host where the world outside the program misbehaves: no display to show a window
+// on, a first copy that does not answer, and two physical keys behind one virtual key.
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/host/sdl_host.h"
+#include "platform/win_messages.h"
+#include "program_process.h"
+#include "xvfb_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous enough for a loaded machine; a program that is still running after it has hung.
+constexpr auto kHangLimit = 60s;
+
+struct Ended {
+  std::optional<int> status;  // empty when it had not ended within the limit (then killed)
+  std::string standardError;
+};
+
+// Runs the real program with DISPLAY as given (unset when empty) and no video driver named,
+// in a network namespace of its own where the machine allows it (its single-instance guard
+// lives there), and collects its standard error.
+Ended RunProgramWithDisplay(const std::string& display) {
+  const std::filesystem::path errFile =
+      std::filesystem::path(testing::TempDir()) / ("zv_stderr_" + std::to_string(getpid()));
+  const bool ownNamespace = std::system("unshare -rn true >/dev/null 2>&1") == 0;
+  const std::string exe = (BuildFolder() / "zorvant").string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (display.empty())
+      unsetenv("DISPLAY");
+    else
+      setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) dup2(fd, 2);
+    if (ownNamespace)
+      execlp("unshare", "unshare", "-rn", exe.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Ended result;
+  const auto end = std::chrono::steady_clock::now() + kHangLimit;
+  while (std::chrono::steady_clock::now() < end) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  if (!result.status) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  std::ifstream in(errFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  result.standardError = text.str();
+  std::filesystem::remove(errFile);
+  return result;
+}
+
+// A display name on which no X server listens.
+std::string DisplayWithoutServer() {
+  for (int n = 937; n < 1000; ++n) {
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+      return ":" + std::to_string(n);
+  }
+  return ":999";
+}
+
+TEST(NoDisplayTest, TheProgramSaysItCannotShowAWindowAndEnds) {
+  const struct {
+    const char* name;
+    std::string display;
+  } cases[] = {
+      {"DISPLAY unset", ""},
+      {"DISPLAY naming a display with no server", DisplayWithoutServer()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ended ended = RunProgramWithDisplay(c.display);
+    ASSERT_TRUE(ended.status.has_value()) << "the program ran on with no window to show";
+    EXPECT_NE(*ended.status, 0);
+    EXPECT_NE(ended.standardError.find("zvDraw::Screen : DirectDrawが使用できません"),
+              std::string::npos)
+        << ended.standardError;
+  }
+}
+
+// A first copy that holds the guard but never answers, as a stopped one or one stuck in a
+// modal box does. Later copies must still end as second copies, each by itself; they run in a
+// child process so that one that hangs can be stopped.
+TEST(InstanceGuardTest, LaterCopiesEndWhenTheFirstDoesNotAnswer) {
+  const std::string name = "zorvant guard test " + std::to_string(getpid()) + ":ZvMutex";
+  const std::string tag = ":stalled" + std::to_string(getpid());
+  zv::SdlHost first;
+  first.SetInstanceGuardTag(tag);
+  ASSERT_TRUE(first.ClaimSingleInstance(name));  // and never polls for the knocks
+
+  constexpr int kLaterCopies = 8;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int secondCopies = 0;
+    for (int i = 0; i < kLaterCopies; ++i) {
+      zv::SdlHost later;
+      later.SetInstanceGuardTag(tag);
+      if (!later.ClaimSingleInstance(name)) ++secondCopies;
+    }
+    _exit(secondCopies == kLaterCopies ? 0 : 1);
+  }
+  std::optional<int> status;
+  const auto end = std::chrono::steady_clock::now() + kHangLimit;
+  while (!status && std::chrono::steady_clock::now() < end) {
+    int s = 0;
+    if (waitpid(pid, &s, WNOHANG) == pid)
+      status = WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
+    else
+      std::this_thread::sleep_for(20ms);
+  }
+  if (!status) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  ASSERT_TRUE(status.has_value()) << "a later copy hung knocking at the first";
+  EXPECT_EQ(*status, 0) << "every later copy ends as a second copy";
+  first.ReleaseSingleInstance();
+}
+
+class SharedKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(StartXvfb().empty()) << "no virtual X server";
+    host = std::make_unique<zv::SdlHost>();
+    ASSERT_TRUE(host->CreateMainWindow("shared keys", 360, 600));
+    zv::Message m;
+    while (host->PollMessage(m)) {
+    }
+  }
+  void TearDown() override { host.reset(); }
+
+  // Pushes a key event through SDL's queue and returns the messages the host makes of it.
+  std::vector<zv::Message> Key(bool down, SDL_Scancode scancode, SDL_Keycode keycode) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = keycode;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+    std::vector<zv::Message> out;
+    zv::Message m;
+    while (host->PollMessage(m)) out.push_back(m);
+    return out;
+  }
+
+  std::unique_ptr<zv::SdlHost> host;
+};
+
+// Left and right Shift (and the like) are one virtual key: it stays down, and no key-up goes
+// out, until the last of its keys is let go.
+TEST_F(SharedKeyTest, AVirtualKeyIsDownWhileAnyOfItsKeysIsDown) {
+  const struct {
+    const char* name;
+    SDL_Scancode first, second;
+    SDL_Keycode firstSym, secondSym;
+    int vk;
+  } cases[] = {
+      {"Shift", SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, SDLK_LSHIFT, SDLK_RSHIFT, VK_SHIFT},
+      {"Ctrl", SDL_SCANCODE_RCTRL, SDL_SCANCODE_LCTRL, SDLK_RCTRL, SDLK_LCTRL, VK_CONTROL},
+      {"Enter", SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDLK_RETURN, SDLK_KP_ENTER, VK_RETURN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<zv::Message> m = Key(true, c.first, c.firstSym);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].id, WM_KEYDOWN);
+    m = Key(true, c.second, c.secondSym);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].id, WM_KEYDOWN);
+    EXPECT_EQ(m[0].wParam, static_cast<std::uintptr_t>(c.vk));
+    // The first key comes up while the second is still held.
+    EXPECT_TRUE(Key(false, c.first, c.firstSym).empty());
+    EXPECT_TRUE(host->IsKeyDown(c.vk));
+    // The last one lets the virtual key go.
+    m = Key(false, c.second, c.secondSym);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].id, WM_KEYUP);
+    EXPECT_EQ(m[0].wParam, static_cast<std::uintptr_t>(c.vk));
+    EXPECT_FALSE(host->IsKeyDown(c.vk));
+  }
+}
+
+}  // namespace
