@@ -60,6 +60,9 @@ void zvSound::PlayMidi(const char* name, int loop) {
   if (fits) zvSystem::FormatString(command, kOpenFormat, folder, name);
   if (MidiOpen) StopMidi();
   if (!fits) return;
+  // The tune starts now, on its first frame, with the synthesizer that plays it: if the
+  // synthesizer is still loading, the game waits for it here.
+  AwaitMusicSynth();
   SendMciString(command, nullptr, 0);
   SendMciString("seek midi to start", nullptr, 0);
   SendMciString("play midi notify", nullptr, 0);

@@ -1,7 +1,9 @@
 #include "platform/zv_sound_device.h"
 
+#include <future>
 #include <memory>
 
+#include "platform/host/free_memory.h"
 #include "platform/host/host.h"
 #include "platform/media/midi_synth.h"
 #include "platform/message_queue.h"
@@ -28,12 +30,22 @@ struct Synth {
 };
 Synth gSynth;
 
+std::unique_ptr<MidiOutput> MakeSoundfontSynth(int rate) {
+  return CreateMidiSynth(rate, FindGeneralMidiSoundfont());
+}
+MusicSynthMaker gMaker = MakeSoundfontSynth;
+
+// The synthesizer for the open device, being made on a worker thread. The game shows its title
+// meanwhile; the first tune waits for it (AwaitMusicSynth).
+std::future<MidiOutput*> gSynthLoad;
+
 MidiOutput* SynthAt(int rate) {
   if (gSynth.rate != rate) {
-    gSynth.output = CreateMidiSynth(rate, FindGeneralMidiSoundfont());
+    gSynth.output = gMaker(rate);
     gSynth.rate = rate;
-  }
-  if (gSynth.output) {
+    // Reading the soundfont leaves freed memory behind that would otherwise stay resident.
+    zv::ReturnFreeMemory();
+  } else if (gSynth.output) {
     // A device opened again starts in silence: the reverb of what played before is run out
     // here rather than heard (four seconds of it; after the loudest bars it takes three to
     // fall below the last bit).
@@ -79,19 +91,35 @@ bool OpenSoundDevice() {
   // The device may run at another rate than asked; the callback plays silence until the mixer
   // for that rate is in place.
   const int rate = host.AudioSampleRate() > 0 ? host.AudioSampleRate() : kOutputRate;
-  MidiOutput* synth = SynthAt(rate);
   host.LockAudio();
   gDevice.host = &host;
   gDevice.mixer = std::make_unique<Mixer>(rate);
   gDevice.mixer->SetMusic(&gMusic);
-  gMusic.SetOutput(synth);
+  gMusic.SetOutput(nullptr);
   gMusic.SetSampleRate(rate);
   gMusic.SetNotify(PostTuneEnded);
   host.UnlockAudio();
+  gSynthLoad = std::async(std::launch::async, SynthAt, rate);
   return true;
 }
 
+void AwaitMusicSynth() {
+  if (!gSynthLoad.valid()) return;
+  MidiOutput* synth = gSynthLoad.get();
+  if (DeviceHost() == nullptr) return;
+  SoundLock lock;
+  gMusic.SetOutput(synth);
+}
+
+void SetMusicSynthMaker(MusicSynthMaker maker) {
+  if (gSynthLoad.valid()) gSynthLoad.wait();
+  gMaker = maker ? std::move(maker) : MakeSoundfontSynth;
+  gSynth = {};
+}
+
 void CloseSoundDevice() {
+  // A synthesizer still being made is finished and kept for the next device.
+  if (gSynthLoad.valid()) gSynthLoad.get();
   if (zv::Host* host = DeviceHost()) host->CloseAudio();
   gDevice.host = nullptr;
   gDevice.mixer.reset();

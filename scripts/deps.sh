@@ -2,7 +2,7 @@
 # Installs the Debian packages the game and its tests build on, skipping those already present.
 set -euo pipefail
 want=(build-essential cmake ninja-build pkg-config
-      libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev libfontconfig-dev timgm6mb-soundfont fonts-vlgothic
+      libsdl2-dev libx11-dev libsdl2-ttf-dev libfluidsynth-dev libfontconfig-dev timgm6mb-soundfont fonts-vlgothic
       libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 if [ "${1:-}" = "--test" ]; then
   want+=(xvfb xauth xdotool x11-apps imagemagick)

@@ -1,6 +1,7 @@
 #include "platform/host/sdl_host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -10,9 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 #include "platform/host/embedded_resources.h"
+#include "platform/host/free_memory.h"
 #include "platform/host/video_driver_choice.h"
 #include "platform/win_messages.h"
 
@@ -113,22 +116,78 @@ std::uint32_t SdlHost::WallClockSeconds() {
 
 // --- window --------------------------------------------------------------------------------
 
-bool SdlHost::MakeRenderer(bool vsync) {
+namespace {
+
+// Whether the display may have a graphics processor of its own to draw with. An X server
+// that offers no direct rendering (a virtual one, a remote one) draws OpenGL in software on
+// the processor, which costs more than showing the game's picture straight.
+bool DisplayMayHaveGpu(SDL_Window* window) {
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window, &wm)) return true;
+  if (wm.subsystem != SDL_SYSWM_X11) return true;
+  int opcode = 0, event = 0, error = 0;
+  return XQueryExtension(wm.info.x11.display, "DRI3", &opcode, &event, &error) ||
+         XQueryExtension(wm.info.x11.display, "DRI2", &opcode, &event, &error);
+}
+
+// Whether a renderer really draws on a graphics processor: an OpenGL one whose driver is a
+// software rasterizer does not.
+bool RendererIsHardware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
+  const std::string_view name = info.name;
+  if (!name.starts_with("opengl")) return true;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  if (text == nullptr) return false;
+  const std::string_view glRenderer = reinterpret_cast<const char*>(text);
+  for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (glRenderer.find(software) != std::string_view::npos) return false;
+  return true;
+}
+
+}  // namespace
+
+bool SdlHost::MakeRenderer() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
-  const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | flags);
+  renderer_ = nullptr;
+  // The game draws every pixel itself, so the window only has to show its picture: on the
+  // window's own surface, unless a real graphics processor can show it and wait for the
+  // display's vertical blank.
+  if (DisplayMayHaveGpu(window_)) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ != nullptr && !RendererIsHardware(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // A display with no window surface of its own takes whatever renderer it has.
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return false;
   SDL_RendererInfo info;
-  rendererVSync_ =
-      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // A window surface has no vertical blank to wait for, whatever the renderer says.
+  rendererVSync_ = known && !softwareRenderer_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  vsyncProbe_.clear();
+  vsyncProbed_ = false;
+  lastShowCounter_ = 0;
   textureWidth_ = textureHeight_ = 0;
   return true;
 }
 
 bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
+  // The window's surface is shown as it is, not through an OpenGL texture: without a real
+  // graphics processor that would load a software OpenGL for every picture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!videoUp_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     // Without a display SDL settles for a driver that draws into memory only; a window there
@@ -142,14 +201,14 @@ bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHei
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
                              clientHeight, SDL_WINDOW_SHOWN);
   if (window_ == nullptr) return false;
-  if (!MakeRenderer(true)) {
+  if (!MakeRenderer()) {
     DestroyMainWindow();
     return false;
   }
   SDL_RenderSetLogicalSize(renderer_, clientWidth, clientHeight);
   // The game reads keys, never text: no input method may hold key presses back to compose.
   SDL_StopTextInput();
-  MeasureVSync();
+  nextTickCounter_ = 0;
   // The window procedure learns where the client area is, as a new window tells it.
   int x = 0, y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
@@ -157,28 +216,23 @@ bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHei
   return true;
 }
 
-void SdlHost::MeasureVSync() {
-  if (rendererVSync_) {
-    // Present a few black pictures and time them: only a vsync that really waits for a
-    // display of about 60 Hz may pace the game.
-    std::vector<double> intervals;
-    std::uint64_t last = 0;
-    for (int i = 0; i < kVSyncProbeFrames; ++i) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-      SDL_RenderPresent(renderer_);
-      const std::uint64_t now = SDL_GetPerformanceCounter();
-      if (i >= 2) intervals.push_back(1000.0 * (now - last) / SDL_GetPerformanceFrequency());
-      last = now;
-    }
-    std::sort(intervals.begin(), intervals.end());
-    const double median = intervals[intervals.size() / 2];
-    if (median < kVSyncMinMs || median > kVSyncMaxMs) {
-      if (SDL_RenderSetVSync(renderer_, 0) != 0) MakeRenderer(false);
-      rendererVSync_ = false;
-    }
+void SdlHost::ProbeVSync(std::uint64_t presentEnd) {
+  // The game's first presents are timed from the end of the one before (after any wait of
+  // ours) to the end of this one: only a vsync that really holds them to a display of about
+  // 60 Hz may pace the game. Until the probe is done, presents are held to 60 a second.
+  if (lastShowCounter_ != 0)
+    vsyncProbe_.push_back(1000.0 * (presentEnd - lastShowCounter_) / SDL_GetPerformanceFrequency());
+  if (static_cast<int>(vsyncProbe_.size()) < kVSyncProbeFrames) return;
+  std::vector<double> intervals(vsyncProbe_.begin() + 2, vsyncProbe_.end());
+  std::sort(intervals.begin(), intervals.end());
+  const double median = intervals[intervals.size() / 2];
+  if (median < kVSyncMinMs || median > kVSyncMaxMs) {
+    SDL_RenderSetVSync(renderer_, 0);
+    rendererVSync_ = false;
+    nextTickCounter_ = 0;
   }
-  nextTickCounter_ = 0;
+  vsyncProbe_.clear();
+  vsyncProbed_ = true;
 }
 
 void SdlHost::DestroyMainWindow() {
@@ -335,14 +389,12 @@ void SdlHost::WaitForTimerTick() {
 void SdlHost::WaitUntil(std::uint64_t counter) {
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
   std::uint64_t now = SDL_GetPerformanceCounter();
-  // Sleep to within a fifth of a millisecond of the moment (the system's sleeps are that
-  // precise), then give the processor away until it comes, so the wait costs next to nothing.
+  // Sleep until the moment. The system wakes us a few hundredths of a millisecond late at
+  // most, and the ticks keep their count because each is placed a sixtieth after the one
+  // before, not after the wake.
   while (now < counter) {
     const auto remainingUs = static_cast<std::int64_t>(1000000.0 * (counter - now) / freq);
-    if (remainingUs > 300)
-      std::this_thread::sleep_for(std::chrono::microseconds(remainingUs - 200));
-    else
-      std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(std::max<std::int64_t>(remainingUs, 1)));
     now = SDL_GetPerformanceCounter();
   }
 }
@@ -366,18 +418,47 @@ void SdlHost::ShowPicture() {
   if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   if (rendererVSync_) {
-    // A hidden or minimised window may present without waiting for any blank; the timer then
-    // keeps the game at 60 frames a second. A real blank is never much shorter than a tick.
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (lastShowCounter_ != 0 && now - lastShowCounter_ < freq / kTicksPerSecond * 9 / 10)
+    if (!vsyncProbed_) ProbeVSync(now);
+    // A hidden or minimised window may present without waiting for any blank; the timer then
+    // keeps the game at 60 frames a second. A real blank is never much shorter than a tick.
+    if (rendererVSync_ && lastShowCounter_ != 0 &&
+        now - lastShowCounter_ < freq / kTicksPerSecond * 9 / 10)
       WaitUntil(lastShowCounter_ + freq / kTicksPerSecond);
     lastShowCounter_ = SDL_GetPerformanceCounter();
   }
 }
 
+bool SdlHost::ShowOnWindowSurface(const std::uint32_t* pixels, int width, int height,
+                                  int pitchPixels) {
+  // The picture fills the window exactly and the window's surface has its pixel layout: it is
+  // copied straight in, with no texture and no scaling in between.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || surface->w != width || surface->h != height ||
+      surface->format->format != SDL_PIXELFORMAT_RGB888)
+    return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  auto* dst = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(dst + static_cast<std::size_t>(y) * surface->pitch,
+                pixels + static_cast<std::size_t>(y) * pitchPixels,
+                static_cast<std::size_t>(width) * 4);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return SDL_UpdateWindowSurface(window_) == 0;
+}
+
 void SdlHost::PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) {
   if (renderer_ == nullptr) return;
+  blankOwed_ = false;
+  if (!presentedOnce_) {
+    // The first picture comes once everything is loaded: the memory the loading used on the
+    // way (file bytes, decoded copies) goes back to the system rather than stay resident.
+    presentedOnce_ = true;
+    ReturnFreeMemory();
+  }
+  if (softwareRenderer_ && ShowOnWindowSurface(pixels, width, height, pitchPixels)) return;
   if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -388,7 +469,6 @@ void SdlHost::PresentFrame(const std::uint32_t* pixels, int width, int height, i
   }
   SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 4);
   ShowPicture();
-  blankOwed_ = false;
 }
 
 int SdlHost::DesktopBitsPerPixel() {

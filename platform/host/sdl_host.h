@@ -1,6 +1,7 @@
 #pragma once
 // SdlHost: the real program's host. An SDL window of the exact client size, centred; the back
-// surface shown through a streaming texture; SDL events turned into the window messages the
+// surface shown on the window's own surface (through a graphics processor only where there is
+// a real one); SDL events turned into the window messages the
 // window procedure expects; the vertical-blank wait; the audio device; the error box; and the
 // single-instance guard.
 #include <atomic>
@@ -61,7 +62,7 @@ class SdlHost : public Host {
   void UnlockAudio() override;
   void CloseAudio() override;
 
-  // How the vertical blank is waited for: by the renderer's vsync (only when it was measured to
+  // How the vertical blank is waited for: by the renderer's vsync (only while it is measured to
   // pace presents at about 60 Hz) or by a 60 Hz timer.
   bool UsesRendererVSync() const { return rendererVSync_; }
   // Adds a tag to the single-instance guard's name, so that test programs running side by side
@@ -70,9 +71,10 @@ class SdlHost : public Host {
 
  private:
   static void AudioTrampoline(void* self, std::uint8_t* stream, int bytes);
-  bool MakeRenderer(bool vsync);
-  void MeasureVSync();
+  bool MakeRenderer();
+  void ProbeVSync(std::uint64_t presentEnd);
   void ShowPicture();
+  bool ShowOnWindowSurface(const std::uint32_t* pixels, int width, int height, int pitchPixels);
   void WaitForTimerTick();
   void WaitUntil(std::uint64_t performanceCounter);
   void AcceptInstanceRequests();
@@ -85,6 +87,12 @@ class SdlHost : public Host {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   bool rendererVSync_ = false;
+  bool presentedOnce_ = false;
+  // The renderer draws on the window's own surface (no graphics processor).
+  bool softwareRenderer_ = false;
+  // The vsync is measured on the first presents of the game (intervals in milliseconds).
+  std::vector<double> vsyncProbe_;
+  bool vsyncProbed_ = false;
   // With the renderer's vsync the next present waits for the blank itself; a wait asked for
   // without a present after it (a paused frame) is paid by the next wait.
   bool blankOwed_ = false;
