@@ -236,13 +236,35 @@ bool ShipHue(const Hsv& c) {
 TEST(ShotColours, EverythingTheShipFiresIsBlueCyanOrWhite) {
   // Warm colours, pink, purple and green are the enemies'.
   const char* const pictures[] = {
-      "IMAGE/RAY1.BMP",     "IMAGE/RAY2.BMP",     "IMAGE/RAY11.BMP",    "IMAGE/RAY22.BMP",
-      "IMAGE/SFLH6.BMP",    "IMAGE/SFLH7.BMP",    "IMAGE/SFLH8.BMP",    "IMAGE/SFLH11.BMP",
-      "IMAGE/SFLH22.BMP",   "IMAGE/SFLH33.BMP",   "IMAGE/FLW1_3.BMP",   "IMAGE/FLW2_1.BMP",
-      "IMAGE/FLW3_2.BMP",   "IMAGE/FLW11.BMP",    "IMAGE/FLW22.BMP",    "IMAGE/FLW33.BMP",
-      "IMAGE/SFLHV1.BMP",   "IMAGE/SFLHV2.BMP",   "IMAGE/FLHST12.BMP",  "IMAGE/FLHST2.BMP",
-      "IMAGE/FLHST22.BMP",  "IMAGE/FLHST3.BMP",   "IMAGE/FLHST33.BMP",  "IMAGE/FBOM1.BMP",
-      "IMAGE/MYRCL51G.BMP", "IMAGE/MYRCL55G.BMP", "IMAGE/MYRCL60G.BMP",
+      "IMAGE/RAY1.BMP",
+      "IMAGE/RAY2.BMP",
+      "IMAGE/RAY11.BMP",
+      "IMAGE/RAY22.BMP",
+      "IMAGE/SFLH6.BMP",
+      "IMAGE/SFLH7.BMP",
+      "IMAGE/SFLH8.BMP",
+      "IMAGE/SFLH11.BMP",
+      "IMAGE/SFLH22.BMP",
+      "IMAGE/SFLH33.BMP",
+      "IMAGE/FLW1_3.BMP",
+      "IMAGE/FLW2_1.BMP",
+      "IMAGE/FLW3_2.BMP",
+      "IMAGE/FLW11.BMP",
+      "IMAGE/FLW22.BMP",
+      "IMAGE/FLW33.BMP",
+      "IMAGE/SFLHV1.BMP",
+      "IMAGE/SFLHV2.BMP",
+      "IMAGE/FLHST12.BMP",
+      "IMAGE/FLHST2.BMP",
+      "IMAGE/FLHST22.BMP",
+      "IMAGE/FLHST3.BMP",
+      "IMAGE/FLHST33.BMP",
+      "IMAGE/FBOM1.BMP",
+      "IMAGE/MYRCL51G.BMP",
+      "IMAGE/MYRCL55G.BMP",
+      "IMAGE/MYRCL60G.BMP",
+      // The sparks the missiles strike off a boss: they fall like enemy shots.
+      "IMAGE/HAHEN2.BMP",
   };
   for (const char* name : pictures) {
     const zv::Picture p = Must(name);

@@ -84,10 +84,12 @@ void PaintPowerItem(Canvas& c, int) {
 }
 
 void PaintHitSpark(Canvas& c, int) {
+  // Sparks struck off a boss by the ship's missiles trickle down the field like enemy shots,
+  // so they wear the missiles' cool colours and are never mistaken for the enemy's fire.
   const Vec o{7, 7};
-  Glow(c, o, 7, Hex(0xff9020), 0.6f, 1.6f);
-  Sparkle(c, o, 7, 4, 0, Hex(0xfff0b0), 1.0f);
-  Sparkle(c, o, 5, 4, Rad(45), Hex(0xffb040), 0.6f);
+  Glow(c, o, 7, Hex(0x2090ff), 0.6f, 1.6f);
+  Sparkle(c, o, 7, 4, 0, Hex(0xe8faff), 1.0f);
+  Sparkle(c, o, 5, 4, Rad(45), Hex(0x60d0ff), 0.6f);
 }
 
 void PaintBombRing(Canvas& c, int) {
