@@ -1,6 +1,8 @@
 #include "platform/media/midi_synth.h"
 
+#include <fcntl.h>
 #include <fluidsynth.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -131,6 +133,12 @@ std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& s
   if (!synth) {
     delete_fluid_settings(settings);
     return nullptr;
+  }
+  // Samples are read when a tune picks an instrument, on the audio thread: the system is asked
+  // to have the file's pages at hand by then, so that no disk read holds the sound up.
+  if (const int fd = open(soundfontPath.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+    close(fd);
   }
   if (fluid_synth_sfload(synth, soundfontPath.c_str(), 1) == FLUID_FAILED) {
     delete_fluid_synth(synth);
