@@ -95,6 +95,8 @@ bool OpenSoundDevice() {
   gDevice.host = &host;
   gDevice.mixer = std::make_unique<Mixer>(rate);
   gDevice.mixer->SetMusic(&gMusic);
+  // The game's sounds keep their frame-by-frame timing in the output (see Mixer::SetClock).
+  gDevice.mixer->SetClock([&host] { return host.Milliseconds() / 1000.0; });
   gMusic.SetOutput(nullptr);
   gMusic.SetSampleRate(rate);
   gMusic.SetNotify(PostTuneEnded);

@@ -59,21 +59,51 @@ const Mixer::Voice* Mixer::Find(int voice) const {
   return &voices_[voice];
 }
 
-void Mixer::Play(int voice, bool loop) {
-  if (Voice* v = Find(voice)) {
-    v->position = 0;
-    v->playing = true;
-    v->looping = loop;
+void Mixer::Apply(Voice& v, Change change) {
+  v.playing = change != Change::kStop;
+  if (v.playing) {
+    v.position = 0;
+    v.looping = change == Change::kPlayLooping;
   }
 }
 
+int Mixer::ChangeFrame() const {
+  if (!clock_ || lastRenderFrames_ <= 0) return 0;
+  const double late = std::round((clock_() - lastRenderAt_) * outputRate_);
+  if (!(late > 0)) return 0;
+  return late >= lastRenderFrames_ - 1 ? lastRenderFrames_ - 1 : static_cast<int>(late);
+}
+
+// Changes come in time order, so a change at the frame of the last one waiting replaces it:
+// from that frame on, the later call is what the voice does. When more are waiting than the
+// voice keeps (more than a game calls in one block), the earliest is forgotten.
+void Mixer::Schedule(Voice& v, Change change) {
+  const int at = ChangeFrame();
+  if (at == 0 && v.pendingCount == 0) {
+    Apply(v, change);
+    return;
+  }
+  while (v.pendingCount > 0 && v.pending[v.pendingCount - 1].at >= at) --v.pendingCount;
+  if (v.pendingCount == kMaxPending) {
+    std::copy(v.pending.begin() + 1, v.pending.end(), v.pending.begin());
+    --v.pendingCount;
+  }
+  v.pending[v.pendingCount++] = {at, change};
+}
+
+void Mixer::Play(int voice, bool loop) {
+  if (Voice* v = Find(voice)) Schedule(*v, loop ? Change::kPlayLooping : Change::kPlay);
+}
+
 void Mixer::Stop(int voice) {
-  if (Voice* v = Find(voice)) v->playing = false;
+  if (Voice* v = Find(voice)) Schedule(*v, Change::kStop);
 }
 
 bool Mixer::IsPlaying(int voice) const {
   const Voice* v = Find(voice);
-  return v != nullptr && v->playing;
+  if (v == nullptr) return false;
+  if (v->pendingCount > 0) return v->pending[v->pendingCount - 1].change != Change::kStop;
+  return v->playing;
 }
 
 void Mixer::SetVolume(int voice, int hundredths) {
@@ -123,8 +153,8 @@ float Mixer::Sample(const Voice& v, std::int64_t frame, int channel) const {
   return static_cast<std::int16_t>(p[0] | p[1] << 8) / 32768.0f;
 }
 
-void Mixer::MixVoice(Voice& v, int frames) {
-  for (int i = 0; i < frames; ++i) {
+void Mixer::MixVoice(Voice& v, int from, int to) {
+  for (int i = from; i < to; ++i) {
     std::int64_t frame = static_cast<std::int64_t>(v.position >> 32);
     if (frame >= v.frameCount) {
       if (!v.looping) {
@@ -148,20 +178,57 @@ void Mixer::MixVoice(Voice& v, int frames) {
   }
 }
 
+// Plays the voice over the next `frames` frames, starting and stopping it where its waiting
+// changes fall; the changes beyond these frames move that much nearer.
+void Mixer::MixVoiceWithChanges(Voice& v, int frames) {
+  int done = 0, taken = 0;
+  for (; taken < v.pendingCount && v.pending[taken].at < frames; ++taken) {
+    const Pending& p = v.pending[taken];
+    if (v.playing) MixVoice(v, done, p.at);
+    done = p.at;
+    Apply(v, p.change);
+  }
+  if (v.playing) MixVoice(v, done, frames);
+  int kept = 0;
+  for (int k = taken; k < v.pendingCount; ++k) {
+    v.pending[kept] = v.pending[k];
+    v.pending[kept++].at -= frames;
+  }
+  v.pendingCount = kept;
+}
+
+float Mixer::Limit(float x) {
+  const float size = std::fabs(x);
+  if (size <= kLimiterKnee) return x;
+  const float room = kLimiterCeiling - kLimiterKnee;
+  const float bent = kLimiterKnee + room * std::tanh((size - kLimiterKnee) / room);
+  return std::copysign(bent, x);
+}
+
 void Mixer::Render(std::int16_t* out, int frames) {
+  if (clock_) {
+    lastRenderAt_ = clock_();
+    lastRenderFrames_ = frames;
+  }
   while (frames > 0) {
     const int n = std::min(frames, kBlock);
     std::fill_n(left_.begin(), n, 0.0f);
     std::fill_n(right_.begin(), n, 0.0f);
-    if (music_) music_->RenderAdd(left_.data(), right_.data(), n);
+    if (music_) {
+      std::fill_n(musicLeft_.begin(), n, 0.0f);
+      std::fill_n(musicRight_.begin(), n, 0.0f);
+      music_->RenderAdd(musicLeft_.data(), musicRight_.data(), n);
+      for (int i = 0; i < n; ++i) {
+        left_[i] = musicLeft_[i] * kMusicLevel;
+        right_[i] = musicRight_[i] * kMusicLevel;
+      }
+    }
     for (Voice& v : voices_) {
-      if (v.exists && v.playing) MixVoice(v, n);
+      if (v.exists && (v.playing || v.pendingCount > 0)) MixVoiceWithChanges(v, n);
     }
     for (int i = 0; i < n; ++i) {
-      const float l = std::clamp(left_[i] * 32768.0f, -32768.0f, 32767.0f);
-      const float r = std::clamp(right_[i] * 32768.0f, -32768.0f, 32767.0f);
-      out[2 * i] = static_cast<std::int16_t>(std::lrint(l));
-      out[2 * i + 1] = static_cast<std::int16_t>(std::lrint(r));
+      out[2 * i] = static_cast<std::int16_t>(std::lrint(Limit(left_[i]) * 32768.0f));
+      out[2 * i + 1] = static_cast<std::int16_t>(std::lrint(Limit(right_[i]) * 32768.0f));
     }
     out += 2 * n;
     frames -= n;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "riff_builder.h"
@@ -26,6 +27,19 @@ std::vector<std::int16_t> Left(const std::vector<std::int16_t>& out) {
   for (std::size_t i = 0; i < out.size(); i += 2) l.push_back(out[i]);
   return l;
 }
+
+// What the output holds for a mix sample above the limiter's knee.
+std::int16_t Limited(float mix) {
+  return static_cast<std::int16_t>(std::lrint(Mixer::Limit(mix) * 32768.0f));
+}
+
+// A clock the test moves by hand, in seconds.
+struct HandClock {
+  double now = 0;
+  std::function<double()> Fn() {
+    return [this] { return now; };
+  }
+};
 
 TEST(Mixer, VoiceStartsOnTheFirstFrameAndStopsAfterItsLast) {
   Mixer mixer(kRate);
@@ -114,19 +128,56 @@ TEST(Mixer, StereoAndEightBitSamples) {
   mixer.Play(stereo);
   EXPECT_EQ(Render(mixer, 2), (std::vector<std::int16_t>{100, -100, 200, -200}));
 
-  // Eight-bit samples are unsigned around 128.
+  // Eight-bit samples are unsigned around 128; the extremes lie above the limiter's knee.
   const int bytes = mixer.CreateVoice(Format(1, 8), Bytes{0x80, 0xFF, 0x00, 0xC0});
   mixer.Play(bytes);
-  EXPECT_EQ(Left(Render(mixer, 4)), (std::vector<std::int16_t>{0, 32512, -32768, 16384}));
+  EXPECT_EQ(Left(Render(mixer, 4)),
+            (std::vector<std::int16_t>{0, Limited(32512 / 32768.0f), Limited(-1.0f), 16384}));
 }
 
-TEST(Mixer, VoicesAddUpAndClip) {
+TEST(Mixer, VoicesAddUpUnderTheSoftLimiter) {
   Mixer mixer(kRate);
-  const int a = mixer.CreateVoice(Format(1, 16), Samples16({20000, -20000, 100}));
-  const int b = mixer.CreateVoice(Format(1, 16), Samples16({20000, -20000, 100}));
+  const int a = mixer.CreateVoice(Format(1, 16), Samples16({20000, -20000, 100, 13000}));
+  const int b = mixer.CreateVoice(Format(1, 16), Samples16({20000, -20000, 100, 13000}));
   mixer.Play(a);
   mixer.Play(b);
-  EXPECT_EQ(Left(Render(mixer, 3)), (std::vector<std::int16_t>{32767, -32768, 200}));
+  const std::vector<std::int16_t> out = Left(Render(mixer, 4));
+  // Two loud copies together are squeezed below full scale instead of clipped; quiet ones add.
+  EXPECT_EQ(out[0], Limited(40000 / 32768.0f));
+  EXPECT_GT(out[0], 26214);
+  EXPECT_LT(out[0], 32767);
+  EXPECT_EQ(out[1], -out[0]);
+  EXPECT_EQ(out[2], 200);
+  EXPECT_EQ(out[3], 26000);  // just below the knee: as it is
+}
+
+TEST(Mixer, SoftLimiterFollowsToTheKneeAndNeverReachesFullScale) {
+  const float knee = Mixer::kLimiterKnee, ceiling = Mixer::kLimiterCeiling;
+  ASSERT_LT(knee, ceiling);
+  ASSERT_LT(ceiling * 32768.0f, 32766.5f) << "the ceiling itself must not round to full scale";
+  for (float x : {0.0f, 0.25f, -0.5f, knee, -knee}) EXPECT_EQ(Mixer::Limit(x), x);
+  struct Case {
+    float in, atLeast, below;
+  } cases[] = {
+      {knee + 0.01f, knee + 0.0099f, knee + 0.01f},  // bends gently at first
+      {1.0f, 0.9f, ceiling},
+      {2.0f, ceiling - 0.01f, ceiling},
+      {50.0f, ceiling - 1e-6f, ceiling + 1e-6f},  // a thousand copies: at the ceiling
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_GE(Mixer::Limit(c.in), c.atLeast);
+    EXPECT_LT(Mixer::Limit(c.in), c.below);
+    EXPECT_EQ(Mixer::Limit(-c.in), -Mixer::Limit(c.in));
+  }
+  // Louder in, louder out, without a step anywhere.
+  float last = 0;
+  for (float x = 0; x < 3.0f; x += 0.001f) {
+    const float y = Mixer::Limit(x);
+    ASSERT_GE(y, last) << x;
+    ASSERT_LT(y - last, 0.0011f) << x;
+    last = y;
+  }
 }
 
 TEST(Mixer, MusicIsMixedUnderTheEffects) {
@@ -141,13 +192,76 @@ TEST(Mixer, MusicIsMixedUnderTheEffects) {
   mixer.SetMusic(&tone);
   const int v = mixer.CreateVoice(Format(1, 16), Samples16({1000}));
   mixer.Play(v);
-  // Long enough to run over several internal blocks.
+  // Long enough to run over several internal blocks. The music comes in at its own level.
   const std::vector<std::int16_t> out = Render(mixer, 1000);
+  const int music = static_cast<int>(std::lrint(0.25f * Mixer::kMusicLevel * 32768.0f));
+  EXPECT_GT(Mixer::kMusicLevel, 1.0f) << "the synthesizer's output is brought up";
   EXPECT_EQ(tone.rendered, 1000);
-  EXPECT_EQ(out[0], 8192 + 1000);
-  EXPECT_EQ(out[1], -8192 + 1000);
-  EXPECT_EQ(out[2 * 999], 8192);
-  EXPECT_EQ(out[2 * 999 + 1], -8192);
+  EXPECT_EQ(out[0], music + 1000);
+  EXPECT_EQ(out[1], -music + 1000);
+  EXPECT_EQ(out[2 * 999], music);
+  EXPECT_EQ(out[2 * 999 + 1], -music);
+}
+
+TEST(Mixer, WithAClockSoundsStartAndStopAsFarIntoTheNextBlockAsTheyCameLate) {
+  HandClock clock;
+  Mixer mixer(kRate);
+  mixer.SetClock(clock.Fn());
+  const int v = mixer.CreateVoice(Format(1, 16), Samples16({100, 200, 300, 400, 500, 600}));
+  mixer.Play(v);  // before anything was rendered: at once
+  EXPECT_EQ(Left(Render(mixer, 10)),
+            (std::vector<std::int16_t>{100, 200, 300, 400, 500, 600, 0, 0, 0, 0}));
+
+  // Four frames' time after that block was rendered: four frames into the next one. A stop and
+  // a start at the same moment are a restart; a later restart cuts the sound again.
+  clock.now += 4.0 / kRate;
+  mixer.Play(v);
+  EXPECT_TRUE(mixer.IsPlaying(v));
+  clock.now += 3.0 / kRate;
+  mixer.Stop(v);
+  mixer.Play(v);
+  EXPECT_EQ(Left(Render(mixer, 10)),
+            (std::vector<std::int16_t>{0, 0, 0, 0, 100, 200, 300, 100, 200, 300}));
+  EXPECT_EQ(Left(Render(mixer, 4)), (std::vector<std::int16_t>{400, 500, 600, 0}));
+
+  // A stop waits for its moment too, and a change beyond a short block waits for the next.
+  clock.now += 1.0 / kRate;
+  mixer.Play(v);
+  clock.now += 1.0 / kRate;
+  mixer.Stop(v);
+  EXPECT_FALSE(mixer.IsPlaying(v));
+  EXPECT_EQ(Left(Render(mixer, 4)), (std::vector<std::int16_t>{0, 100, 0, 0}));
+  clock.now += 3.0 / kRate;
+  mixer.Play(v);
+  EXPECT_EQ(Left(Render(mixer, 2)), (std::vector<std::int16_t>{0, 0}));
+  EXPECT_EQ(Left(Render(mixer, 3)), (std::vector<std::int16_t>{0, 100, 200}));
+
+  // Later than a whole block: on the block's last frame. The clock running back: at once.
+  clock.now += 1.0;
+  mixer.Play(v);
+  EXPECT_EQ(Left(Render(mixer, 3)), (std::vector<std::int16_t>{300, 400, 100}));
+  clock.now -= 10.0;
+  mixer.Play(v);
+  EXPECT_EQ(Left(Render(mixer, 2)), (std::vector<std::int16_t>{100, 200}));
+}
+
+TEST(Mixer, ManyRestartsInOneBlockKeepTheLatestOnes) {
+  // Far more restarts than the voice keeps waiting (a game calls one or two a block): the
+  // latest eight are heard where they fell, each cutting the one before it.
+  HandClock clock;
+  Mixer mixer(kRate);
+  mixer.SetClock(clock.Fn());
+  const int v = mixer.CreateVoice(Format(1, 16), Samples16({100, 200, 300, 400}));
+  Render(mixer, 64);
+  for (int i = 0; i < 20; ++i) {
+    clock.now += 2.0 / kRate;
+    mixer.Play(v);
+  }
+  const std::vector<std::int16_t> out = Left(Render(mixer, 64));
+  std::vector<std::int16_t> heard = {0, 0};  // frames 24 and 25: the first kept start is at 26
+  for (int start = 26; start <= 40; start += 2) heard.insert(heard.end(), {100, 200});
+  heard.insert(heard.end(), {300, 400, 0});  // the last start plays on to its end
+  EXPECT_EQ(std::vector<std::int16_t>(out.begin() + 24, out.begin() + 45), heard);
 }
 
 TEST(Mixer, RefusesWhatItCannotPlay) {
