@@ -84,7 +84,8 @@ TEST(SoundFiles, TheShotIsShortAndStartsAtItsLoudest) {
 
 TEST(SoundFiles, TheExplosionHitsInItsFirstMillisecondsAndTailsOffQuickly) {
   // The ship's explosion restarts this sound every frame, so what one frame (16 ms) plays
-  // must already be the blast.
+  // must already be the blast: its first 25 ms are an even crackle at full strength, with the
+  // boom swelling in under their end.
   const Sound s = ReadSound("SOUND/BOM.WAV");
   ASSERT_FALSE(s.samples.empty());
   EXPECT_GE(LengthMs(s), 200);
@@ -95,8 +96,8 @@ TEST(SoundFiles, TheExplosionHitsInItsFirstMillisecondsAndTailsOffQuickly) {
     const float l = Loudness(s, t, t + 5);
     if (l > loudest) loudest = l, loudestAt = t;
   }
-  EXPECT_LE(loudestAt, 10) << "the impact comes first";
-  EXPECT_GT(Loudness(s, 0, 16), 0.5f * loudest);
+  EXPECT_LE(loudestAt, 40) << "the impact comes first";
+  EXPECT_GT(Loudness(s, 0, 16), 0.8f * loudest);
   EXPECT_GT(Loudness(s, 0, 16), 0.2f);
   EXPECT_LT(Loudness(s, LengthMs(s) - 50, LengthMs(s)), 0.1f * loudest);
   EXPECT_LT(std::fabs(s.samples.back()), 0.01f);

@@ -9,6 +9,11 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// The effects' peaks: the mixer plays them at their own level, so these set the balance of the
+// effects against the music.
+constexpr float kShotPeak = 0.22f;
+constexpr float kExplosionPeak = 0.34f;
+
 // White noise from a fixed seed: the same samples every build.
 class Noise {
  public:
@@ -93,39 +98,50 @@ std::vector<float> ShotSamples() {
   }
   // A short fade so the last sample is silent and a restart cannot pop.
   for (int i = 0; i < 64; ++i) s[n - 1 - i] *= static_cast<float>(i) / 64;
-  // Shots sound many times a second under the music and the explosions: kept below half scale
-  // so the mix seldom reaches full scale and clips.
-  Normalise(s, 0.45f);
+  // Shots sound many times a second under the music and the explosions: held well below the
+  // music so that a held trigger leaves the tune heard, and the mix keeps its headroom.
+  Normalise(s, kShotPeak);
   return s;
 }
 
 std::vector<float> ExplosionSamples() {
-  // The game restarts this sound every frame while the ship explodes, so the impact sits in
-  // the first milliseconds: a sharp crack and a falling low thump, then a rumbling tail.
+  // The game restarts this sound every frame while the ship explodes, while a boss is blown up
+  // and in its damage storms, so often only the first frame of it is heard, over and over. Its
+  // first 25 ms are therefore a broadband crackle (noise and random sparks, no tone in them):
+  // heard again and again it rumbles rather than buzzing at the rate of the restarts. Played
+  // through, a low boom of filtered noise swells under the crackle and rolls away.
   const int n = kSampleRate * 450 / 1000;
   std::vector<float> s(n);
-  Noise noise;
-  LowPass crackFilter, rumbleFilter, rumbleFilter2;
-  float phase = 0;
+  Noise noise, sparks;
+  LowPass hiss, boom, boom2, rumble, rumble2;
+  float spark = 0;
   for (int i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) / kSampleRate;
     const float white = noise.Next();
-    const float crack = crackFilter.Run(white, 9000.0f) * std::exp(-t * 90.0f);
-    const float freq = 150.0f * std::exp(-t * 9.0f) + 42.0f;
-    phase += freq / kSampleRate;
-    phase -= std::floor(phase);
-    const float thump = std::sin(2 * kPi * phase) * std::exp(-t * 14.0f);
-    const float cutoff = 2400.0f * std::exp(-t * 7.0f) + 180.0f;
-    const float rumble =
-        rumbleFilter2.Run(rumbleFilter.Run(white, cutoff), cutoff) * std::exp(-t * 7.5f) * 2.2f;
+    // Crackle: full-band noise with sparks, each a click of random sign dying in a fraction
+    // of a millisecond, about two every millisecond.
+    const float r = sparks.Next();
+    if (r > 0.9f) spark = (sparks.Next() > 0 ? 1.0f : -1.0f) * (0.6f + 0.4f * sparks.Next());
+    spark *= 0.8f;
+    const float crackleLevel = t < 0.025f ? 1.0f : std::exp(-(t - 0.025f) * 40.0f);
+    const float crackle = (hiss.Run(white, 12000.0f) + 0.9f * spark) * crackleLevel;
+    // Rumble: noise whose band falls from the mids to the lows.
+    const float cutoff = 1800.0f * std::exp(-t * 8.0f) + 160.0f;
+    const float rumbleLevel = std::exp(-t * 7.0f);
+    const float low = rumble2.Run(rumble.Run(white, cutoff), cutoff) * 2.4f * rumbleLevel;
+    // Boom: the deepest band, swelling in once the crackle has had its first 25 ms.
+    const float swell = std::clamp((t - 0.02f) / 0.03f, 0.0f, 1.0f);
+    const float deep = boom2.Run(boom.Run(white, 120.0f), 120.0f) * 4.0f * swell *
+                       std::exp(-std::max(0.0f, t - 0.04f) * 9.0f);
     const float attack = std::min(1.0f, t / 0.0008f);
-    s[i] = attack * (0.9f * crack + 1.0f * thump + rumble);
+    s[i] = attack * (0.8f * crackle + low + deep);
   }
   for (int i = 0; i < 256; ++i) s[n - 1 - i] *= static_cast<float>(i) / 256;
   // Soft clipping gives the impact its weight without harsh digital clipping.
-  for (float& v : s) v = std::tanh(1.6f * v);
-  // Louder than a shot, yet with room left for the music and the shots beside it.
-  Normalise(s, 0.6f);
+  for (float& v : s) v = std::tanh(2.2f * v);
+  // Louder than a shot, at the level the mixer plays effects: the music and the shots beside
+  // it keep their room, and several sounds together stay below full scale.
+  Normalise(s, kExplosionPeak);
   return s;
 }
 
