@@ -262,11 +262,13 @@ Song StageTheme() {
   Part drums{"Drums", 9, 0, 104, 64, 30, {}};
 
   std::uint32_t t = 0;
-  // Intro: 4 bars of bass, arpeggio and a sparse beat that builds into a fill.
+  // Intro: 4 bars of bass, arpeggio, pad and a sparse beat that builds into a fill; the
+  // arpeggio leads here, nearly as loud as the theme that follows.
   {
     const auto ch = Progression(kIntro);
     StageBass(bass, t, ch, false);
-    Arpeggio(arp, t, ch, 62, 56);
+    Arpeggio(arp, t, ch, 62, 84);
+    PadChords(pad, t, ch, 64);
     for (int b = 0; b < 4; ++b)
       DrumBar(drums, t + b * kBar, b == 3 ? Groove::kFill : Groove::kSparse, b == 0);
     t += 4 * kBar;
@@ -340,12 +342,13 @@ Song EndingTheme() {
   song.title = "Zorvant - Homeward";
   song.ticksPerQuarter = kPpq;
   song.microsPerQuarter = 714286;  // 84 beats a minute
-  Part flute{"Flute", 0, kFlute, 96, 60, 70, {}};
-  Part piano{"Piano", 1, kPiano, 84, 72, 60, {}};
-  Part strings{"Strings", 2, kSlowStrings, 80, 52, 90, {}};
-  Part bass{"Bass", 3, kFretlessBass, 90, 64, 40, {}};
-  Part bells{"Celesta", 4, kCelesta, 60, 90, 90, {}};
-  Part drums{"Drums", 9, 0, 70, 64, 50, {}};
+  // Calm, yet as loud as the stage theme: its few instruments play near full volume.
+  Part flute{"Flute", 0, kFlute, 120, 60, 70, {}};
+  Part piano{"Piano", 1, kPiano, 110, 72, 60, {}};
+  Part strings{"Strings", 2, kSlowStrings, 108, 52, 90, {}};
+  Part bass{"Bass", 3, kFretlessBass, 118, 64, 40, {}};
+  Part bells{"Celesta", 4, kCelesta, 80, 90, 90, {}};
+  Part drums{"Drums", 9, 0, 96, 64, 50, {}};
 
   // F major: a theme, its answer and a short coda that settles on the tonic (20 bars).
   const char* chordsA = "F C Dm Bb F C Bb C";
@@ -365,29 +368,29 @@ Song EndingTheme() {
   int sectionIndex = 0;
   for (const auto& [chordLine, tune] : sections) {
     const auto ch = Progression(chordLine);
-    Expect(Phrase(flute, t, tune, 88, 0, 0.96f), t + static_cast<std::uint32_t>(ch.size()) * kBar,
+    Expect(Phrase(flute, t, tune, 108, 0, 0.96f), t + static_cast<std::uint32_t>(ch.size()) * kBar,
            tune);
-    if (sectionIndex == 1) Phrase(bells, t, tune, 60, 12, 0.5f);
+    if (sectionIndex == 1) Phrase(bells, t, tune, 80, 12, 0.5f);
     for (std::size_t b = 0; b < ch.size(); ++b) {
       const std::uint32_t bar = t + static_cast<std::uint32_t>(b) * kBar;
       // Piano: broken chords in eighths.
       static const int order[8] = {0, 2, 4, 2, 3, 2, 4, 2};
       for (int e = 0; e < 8; ++e)
         Hit(piano, bar + e * 2 * kSixteenth,
-            static_cast<std::uint8_t>(ChordTone(ch[b], order[e], 53)), e == 0 ? 70 : 56,
+            static_cast<std::uint8_t>(ChordTone(ch[b], order[e], 53)), e == 0 ? 92 : 76,
             2 * kSixteenth * 3 / 2);
       // Bass: root on one, fifth on three.
-      Hit(bass, bar, static_cast<std::uint8_t>(ChordTone(ch[b], 0, 36)), 84, 2 * kPpq - 30);
-      Hit(bass, bar + 2 * kPpq, static_cast<std::uint8_t>(ChordTone(ch[b], 2, 36)), 76,
+      Hit(bass, bar, static_cast<std::uint8_t>(ChordTone(ch[b], 0, 36)), 104, 2 * kPpq - 30);
+      Hit(bass, bar + 2 * kPpq, static_cast<std::uint8_t>(ChordTone(ch[b], 2, 36)), 96,
           2 * kPpq - 30);
       // Soft ride and a rim of kick from the answer on.
       if (sectionIndex >= 1) {
-        for (int q = 0; q < 4; ++q) Hit(drums, bar + q * kPpq, kRide, q == 0 ? 54 : 40);
-        Hit(drums, bar, kKick, 60);
-        Hit(drums, bar + 5 * 2 * kSixteenth, kKick, 48);
+        for (int q = 0; q < 4; ++q) Hit(drums, bar + q * kPpq, kRide, q == 0 ? 70 : 56);
+        Hit(drums, bar, kKick, 80);
+        Hit(drums, bar + 5 * 2 * kSixteenth, kKick, 64);
       }
     }
-    PadChords(strings, t, ch, 58);
+    PadChords(strings, t, ch, 78);
     t += static_cast<std::uint32_t>(ch.size()) * kBar;
     ++sectionIndex;
   }
