@@ -2,8 +2,7 @@
 // resources, blank slots, reloading, releasing and restoring after a surface loss.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,8 @@
 #include "platform/draw_surfaces.h"
 #include "platform/host/host.h"
 #include "platform/media/bmp_reader.h"
+#include "platform/media/media_file.h"
+#include "platform/media/media_limits.h"
 #include "platform/platform_state.h"
 #include "platform/sprite_table.h"
 #include "platform/zv_draw.h"
@@ -69,43 +70,42 @@ int FirstFreeSlot() {
   return 0;
 }
 
-std::optional<zv::Picture> ReadPictureFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  return zv::DecodeBmp(bytes.data(), bytes.size());
-}
+enum class Decoded { kPicture, kNotAPicture, kNoSurface };
 
-std::optional<zv::Picture> ReadPictureResource(const char* name) {
-  auto res = zv::CurrentHost().FindResource(name, "BITMAP");
-  if (!res) return std::nullopt;
-  return zv::DecodeBmp(res->data, res->size);
+// Decodes a BMP straight into a new surface of the slot. A file that is no picture leaves the
+// slot as it was; one whose surface cannot be made still gives the slot its size.
+Decoded DecodeIntoSlot(SpriteSlot& s, std::span<const std::uint8_t> file) {
+  const std::optional<zv::BmpLayout> layout = zv::ReadBmpLayout(file);
+  if (!layout) return Decoded::kNotAPicture;
+  std::unique_ptr<zv::Surface> surface = MakeSurface(layout->width, layout->height);
+  if (surface && !zv::DecodeBmpPixels(*layout, file, *surface)) return Decoded::kNotAPicture;
+  s.width = static_cast<std::uint16_t>(layout->width);
+  s.height = static_cast<std::uint16_t>(layout->height);
+  if (!surface) return Decoded::kNoSurface;
+  s.surface = std::move(surface);
+  return Decoded::kPicture;
 }
 
 // Fills a slot's picture from the file beside the program, else from the program's bitmap
-// resource of the same name. False (after the error box) when neither gives a picture.
+// resource of the same name. A file that cannot be read (a folder, a FIFO, too large, damaged)
+// counts as missing. False (after the error box) when neither gives a picture.
 bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
   SpriteSlot& s = SpriteTable[slot];
-  std::optional<zv::Picture> pic;
+  Decoded result = Decoded::kNotAPicture;
   const std::string folder = zvSystem::GetExeFolder();
   // The path must fit the program's 256-byte path buffer; a longer one names no file.
-  if (folder.size() + std::strlen(name) < kPathBufferSize) pic = ReadPictureFile(folder + name);
-  if (!pic) pic = ReadPictureResource(name);
-  if (!pic) {
+  if (folder.size() + std::strlen(name) < kPathBufferSize) {
+    if (const auto bytes = zv::ReadMediaFile(folder + name, zv::kMaxBmpFileBytes))
+      result = DecodeIntoSlot(s, *bytes);
+  }
+  if (result == Decoded::kNotAPicture) {
+    if (const auto res = zv::CurrentHost().FindResource(name, "BITMAP"))
+      result = DecodeIntoSlot(s, {res->data, res->size});
+  }
+  if (result != Decoded::kPicture) {
     zvSystem::ShowError(caption, kBmpError);
     return false;
   }
-  s.width = static_cast<std::uint16_t>(pic->width);
-  s.height = static_cast<std::uint16_t>(pic->height);
-  s.surface = MakeSurface(pic->width, pic->height);
-  if (!s.surface) {
-    zvSystem::ShowError(caption, kBmpError);
-    return false;
-  }
-  for (int y = 0; y < pic->height; ++y)
-    for (int x = 0; x < pic->width; ++x)
-      s.surface->SetRgb(x, y, pic->pixels[static_cast<std::size_t>(y) * pic->width + x]);
   s.colorKey = LoadKey();
   zvDraw::SetColorKey(s.surface.get(), s.colorKey);
   return true;

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "platform/host/host.h"
+#include "platform/media/media_file.h"
+#include "platform/media/media_limits.h"
 #include "platform/media/wave_reader.h"
 #include "platform/zv_sound_device.h"
 #include "platform/zv_system.h"
@@ -87,11 +87,11 @@ int zvSound::ReadWaveFile(const char* path, std::vector<std::uint8_t>& format, i
   data.clear();
   formatSize = 0;
   dataSize = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return 1;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
-  std::optional<WaveData> wave = ParseWaveFile(bytes);
+  // A file that cannot be read whole (a folder, a FIFO, too large) is as good as none.
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      zv::ReadMediaFile(path, zv::kMaxWaveFileBytes);
+  if (!bytes) return 1;
+  std::optional<WaveData> wave = ParseWaveFile(*bytes);
   if (!wave) return 1;
   format = std::move(wave->format);
   data = std::move(wave->samples);

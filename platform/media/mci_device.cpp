@@ -1,9 +1,8 @@
 #include "platform/media/mci_device.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/media/mci.h"
+#include "platform/media/media_file.h"
+#include "platform/media/media_limits.h"
 
 namespace {
 
@@ -69,11 +68,11 @@ void MciDevice::Reset() {
 
 int MciDevice::Open(const std::string& path) {
   if (open_) return kMciAliasInUse;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return kMciCannotOpenFile;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
-  const std::optional<MidiSong> song = ParseMidiFile(bytes);
+  // A tune that cannot be read whole (a folder, a FIFO, too large) cannot be opened.
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      zv::ReadMediaFile(path, zv::kMaxMidiFileBytes);
+  if (!bytes) return kMciCannotOpenFile;
+  const std::optional<MidiSong> song = ParseMidiFile(*bytes);
   if (!song) return kMciCannotOpenFile;
   // A new tune starts from the synthesizer's defaults, not from the last tune's programs.
   if (output_) output_->Reset();

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/media/media_file.h"
+#include "platform/media/media_limits.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ std::string FindGothicFontPath() {
 bool TextFontCache::Load(const std::string& path) {
   Clear();
   if (path.empty() || !TtfReady()) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // The whole font in one read; something that cannot be read whole is no font.
+  std::optional<std::vector<std::uint8_t>> bytes = zv::ReadMediaFile(path, zv::kMaxFontFileBytes);
+  if (!bytes) return false;
+  file_ = std::move(*bytes);
   // Make sure it really is a font we can open.
   if (!FontFor(kDefaultCellHeight)) {
     Clear();

@@ -107,6 +107,28 @@ TEST(BmpReaderTest, HeadersThatLieAreRefused) {
   EXPECT_FALSE(zv::DecodeBmp(nullptr, 100));
 }
 
+TEST(BmpReaderTest, NoPictureHoldsMorePixelsThanTheLargestScreen) {
+  // Run-length files of a few bytes can declare any size; what decides is the pixel count.
+  const struct {
+    int width, height;
+    bool read;
+  } sizes[] = {
+      {640, 600, true},  {800, 80, true},   {600, 640, true},
+      {641, 600, false}, {640, 601, false}, {8192, 2048, false},
+      {65535, 5, true},  {65535, 6, false}, {65536, 1, false},
+  };
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    const auto file = MakeRle8Bmp(size.width, size.height, {0, 1});
+    const auto pic = zv::DecodeBmp(file.data(), file.size());
+    ASSERT_EQ(pic.has_value(), size.read);
+    if (pic) {
+      EXPECT_EQ(pic->width, size.width);
+      EXPECT_EQ(pic->height, size.height);
+    }
+  }
+}
+
 TEST(BmpReaderTest, DamagedFilesNeverReadOutsideTheirBytes) {
   // Single-byte damage at every place of the header and palette, with a few values each; the
   // reader either refuses or returns a picture of the size it says (the sanitizer build checks

@@ -47,6 +47,29 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, const std::vector<std::
   return b;
 }
 
+std::vector<std::uint8_t> MakeRle8Bmp(int width, int height, const std::vector<std::uint8_t>& rle) {
+  const std::uint32_t offset = 54 + 2 * 4;
+  std::vector<std::uint8_t> b(offset, 0);
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, offset + static_cast<std::uint32_t>(rle.size()));
+  put32(10, offset);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  b[26] = 1;
+  b[28] = 8;
+  put32(30, 1);  // run-length, 8 bits
+  put32(34, static_cast<std::uint32_t>(rle.size()));
+  put32(46, 2);
+  put32(58, 0xFFFFFF);  // palette: black, white
+  b.insert(b.end(), rle.begin(), rle.end());
+  return b;
+}
+
 std::vector<std::uint8_t> MakeSolidBmp(int width, int height, std::uint32_t rgb) {
   return MakeBmp(width, height,
                  std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, rgb));

@@ -34,6 +34,9 @@ class PlatformTest : public ::testing::Test {
 
 // A 24-bit BMP of the given 0x00RRGGBB pixels (rows from the top).
 std::vector<std::uint8_t> MakeBmp(int width, int height, const std::vector<std::uint32_t>& pixels);
+// An 8-bit run-length picture with a palette of black and white, declaring the given size,
+// whose compressed rows are `rle` (the stream is not checked against the size).
+std::vector<std::uint8_t> MakeRle8Bmp(int width, int height, const std::vector<std::uint8_t>& rle);
 // A picture of one colour.
 std::vector<std::uint8_t> MakeSolidBmp(int width, int height, std::uint32_t rgb);
 

@@ -5,6 +5,7 @@
 #include "platform/platform_state.h"
 #include "platform/zv_draw.h"
 #include "platform_fixture.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -70,6 +71,35 @@ TEST_F(SpriteSlotTest, AFileBesideTheProgramComesBeforeTheResource) {
   EXPECT_EQ(SlotRgb(coin, 4, 5), 0x00FF00u);
   EXPECT_EQ(GetSlotSurface(coin)->width, 5);
   EXPECT_EQ(GetSlotSurface(coin)->height, 6);
+  EXPECT_TRUE(host.ErrorBoxes().empty());
+}
+
+TEST_F(SpriteSlotTest, AFileThatCannotBeReadIsTakenForAMissingOne) {
+  host.SetExeFolder(TempFolder());
+  host.AddResource("IMAGE/TITLEC.BMP", "BITMAP", MakeSolidBmp(3, 2, 0x00FF00));
+  for (const zvtest::UnreadableCase& c : zvtest::kUnreadableCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(zvtest::MakeUnreadable(TempFolder() + "IMAGE/TITLEC.BMP", c.kind));
+    const int slot = zvDraw::LoadObject("IMAGE/TITLEC.BMP", 2);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(SlotRgb(slot, 2, 1), 0x00FF00u);
+    // Reloading the slot in place takes the same way.
+    EXPECT_EQ(zvDraw::SwapObject("IMAGE/TITLEC.BMP", slot, 2), 1);
+    EXPECT_EQ(SlotRgb(slot, 2, 1), 0x00FF00u);
+    EXPECT_TRUE(host.ErrorBoxes().empty());
+  }
+}
+
+TEST_F(SpriteSlotTest, APictureLargerThanTheGameCanUseIsNotLoaded) {
+  // An 8-bit run-length file of a few bytes that declares a huge picture: only the end-of-
+  // picture mark follows its palette.
+  host.SetExeFolder(TempFolder());
+  host.AddResource("IMAGE/BIG.BMP", "BITMAP", MakeSolidBmp(2, 2, 0x0000FF));
+  WriteFile(TempFolder() + "IMAGE/BIG.BMP", MakeRle8Bmp(8192, 2048, {0, 1}));
+  const int slot = zvDraw::LoadObject("IMAGE/BIG.BMP", 2);
+  ASSERT_NE(slot, 0);
+  EXPECT_EQ(GetSlotSurface(slot)->width, 2);
+  EXPECT_EQ(SlotRgb(slot, 1, 1), 0x0000FFu);
   EXPECT_TRUE(host.ErrorBoxes().empty());
 }
 

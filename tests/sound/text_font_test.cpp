@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
+
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -105,6 +108,18 @@ TEST(TextFont, NoFontFileRendersNothing) {
   EXPECT_FALSE(fonts.Load(testing::TempDir() + "missing.ttf"));
   TextImage image;
   EXPECT_FALSE(fonts.Render({12}, "A", 0xFFFFFF, 0, true, image));
+}
+
+TEST(TextFont, AFontThatCannotBeReadIsTakenForAMissingOne) {
+  for (const zvtest::UnreadableCase& c : zvtest::kUnreadableCases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = testing::TempDir() + "zv-unreadable-font.ttf";
+    ASSERT_TRUE(zvtest::MakeUnreadable(path, c.kind));
+    TextFontCache fonts;
+    EXPECT_FALSE(fonts.Load(path));
+    EXPECT_FALSE(fonts.Loaded());
+    std::filesystem::remove_all(path);
+  }
 }
 
 TextImage Box(int w, int h, std::uint32_t argb) {

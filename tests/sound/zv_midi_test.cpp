@@ -17,6 +17,7 @@
 #include "platform/zv_sound.h"
 #include "smf_builder.h"
 #include "sound_fixture.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST_F(MusicTest, AMissingTuneGivesNoMusicAndNoBox) {
   EXPECT_TRUE(host.ErrorBoxes().empty());
   zvSound::StopMidi();
   EXPECT_EQ(MidiOpen, 0);
+}
+
+TEST_F(MusicTest, ATuneThatCannotBeReadIsTakenForAMissingOne) {
+  OpenScreen();
+  for (const zvtest::UnreadableCase& c : zvtest::kUnreadableCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(zvtest::MakeUnreadable(folder + "MIDI/MBGM15.MID", c.kind));
+    zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+    char reply[32] = "x";
+    EXPECT_EQ(SendMciString("status midi mode", reply, sizeof reply), kMciNoSuchAlias);
+    EXPECT_TRUE(host.ErrorBoxes().empty());
+    zvSound::StopMidi();
+  }
+  // The next tune that can be read plays.
+  zvSound::PlayMidi("MIDI/MBGM19.MID", 1);
+  EXPECT_EQ(Status(), "playing");
 }
 
 TEST_F(MusicTest, APathTooLongForTheCommandIsRefusedWhole) {

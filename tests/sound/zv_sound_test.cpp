@@ -8,6 +8,7 @@
 
 #include "platform/zv_sound_device.h"
 #include "sound_fixture.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -211,6 +212,22 @@ TEST_F(EffectsTest, FallsBackToTheProgramsOwnSound) {
   const int other = zvSound::LoadObject("SOUND/OTHER.WAV", 1);
   zvSound::Play(other, -1);
   EXPECT_EQ(host.PullAudio(1)[0], -500);
+}
+
+TEST_F(EffectsTest, ASoundFileThatCannotBeReadIsTakenForAMissingOne) {
+  OpenScreen();
+  host.UseEmbeddedResources(false);
+  host.AddResource("SOUND/SHOT.WAV", "WAVE", SimpleWave(1, 22050, 16, Samples16({4000, 4000})));
+  for (const zvtest::UnreadableCase& c : zvtest::kUnreadableCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(zvtest::MakeUnreadable(folder + "SOUND/SHOT.WAV", c.kind));
+    const int slot = zvSound::LoadObject("SOUND/SHOT.WAV", 1);
+    ASSERT_GE(slot, 0);
+    EXPECT_TRUE(Boxes().empty());
+    zvSound::Play(slot, -1);
+    EXPECT_EQ(host.PullAudio(1)[0], 4000);
+    host.PullAudio(10);
+  }
 }
 
 TEST_F(EffectsTest, ErrorsShowTheirBoxAndReturnMinusOne) {
