@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/draw_surfaces.h"
+#include "platform/media/media_file.h"
+#include "platform/media/media_limits.h"
 #include "platform/media/surface.h"
 #include "platform/sprite_table.h"
 #include "platform/zv_draw.h"
@@ -29,14 +31,9 @@ constexpr int kCopyTries = 10;
 
 struct PackPicture {
   int width = 0, height = 0;
-  std::vector<std::uint16_t> pixels;  // 0RRRRRGGGGGBBBBB, rows from the top
-};
+  std::vector<std::uint8_t> bytes;  // 16-bit little-endian 0RRRRRGGGGGBBBBB, rows from the top
 
-struct FileCloser {
-  std::FILE* f;
-  ~FileCloser() {
-    if (f) std::fclose(f);
-  }
+  std::uint32_t At(std::size_t i) const { return bytes[2 * i] | bytes[2 * i + 1] << 8; }
 };
 
 // Windows upper-cases only the ASCII letters of such a name; so do we.
@@ -49,37 +46,38 @@ std::string UpperCase(const char* name) {
 
 // Reads an entry's name up to its NUL. False at the end of the file or when the name runs past
 // the longest a pack can hold (a damaged file must not run on through memory).
-bool ReadName(std::FILE* f, std::string& name) {
+bool ReadName(zv::MediaFile& f, std::string& name) {
   name.clear();
   for (;;) {
-    const int c = std::fgetc(f);
-    if (c == EOF) return false;
+    char c;
+    if (!f.Read(&c, 1)) return false;
     if (c == '\0') return true;
     if (name.size() == kMaxPackName) return false;
-    name.push_back(static_cast<char>(c));
+    name.push_back(c);
   }
 }
 
-// Finds the entry of that name and reads its pixels; nothing when the file ends first or an
-// entry is cut short.
-std::optional<PackPicture> FindEntry(std::FILE* f, const std::string& wanted) {
+// Finds the entry of that name and reads its pixels; nothing when the file ends first, an
+// entry is cut short, or the entry asked for holds more than the game's largest picture. Each
+// entry's size is checked against the bytes left in the file before anything is made for it.
+std::optional<PackPicture> FindEntry(zv::MediaFile& f, const std::string& wanted) {
   std::string name;
   for (;;) {
     std::uint8_t size[4];
-    if (std::fread(size, 1, sizeof size, f) != sizeof size) return std::nullopt;
-    const int width = size[0] | size[1] << 8;
-    const int height = size[2] | size[3] << 8;
+    if (!f.Read(size, sizeof size)) return std::nullopt;
+    const long width = size[0] | size[1] << 8;
+    const long height = size[2] | size[3] << 8;
     if (!ReadName(f, name)) return std::nullopt;
-    const long bytes = 2L * width * height;
+    const std::uint64_t bytes = 2ull * width * height;
+    if (bytes > f.Left()) return std::nullopt;
     if (name != wanted) {
-      if (std::fseek(f, bytes, SEEK_CUR) != 0) return std::nullopt;
+      if (!f.Skip(bytes)) return std::nullopt;
       continue;
     }
-    PackPicture pic{width, height, std::vector<std::uint16_t>(std::size_t(width) * height)};
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(bytes));
-    if (std::fread(raw.data(), 1, raw.size(), f) != raw.size()) return std::nullopt;
-    for (std::size_t i = 0; i < pic.pixels.size(); ++i)
-      pic.pixels[i] = static_cast<std::uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+    if (width * height > zv::kMaxPicturePixels) return std::nullopt;
+    PackPicture pic{static_cast<int>(width), static_cast<int>(height),
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(bytes))};
+    if (!f.Read(pic.bytes.data(), pic.bytes.size())) return std::nullopt;
     return pic;
   }
 }
@@ -94,7 +92,7 @@ std::uint32_t Widen5(std::uint32_t v) {
 void Convert(const PackPicture& pic, zv::Surface& s) {
   for (int y = 0; y < pic.height; ++y) {
     for (int x = 0; x < pic.width; ++x) {
-      const std::uint32_t p = pic.pixels[static_cast<std::size_t>(y) * pic.width + x];
+      const std::uint32_t p = pic.At(static_cast<std::size_t>(y) * pic.width + x);
       const std::uint32_t r = p >> 10 & 31, g = p >> 5 & 31, b = p & 31;
       if (s.format == zv::PixelFormat::Rgb565) {
         s.SetPixel(x, y,
@@ -115,12 +113,13 @@ int zvDraw::SwapPack(const char* name, int slot, int memoryType) {
   // the picture has to be reloaded.
   if (name == nullptr || std::strlen(name) > kMaxSlotName)
     return zvSystem::ShowError(kCaption, kNameTooLong);
-  FileCloser file{PackFileName.empty() ? nullptr : std::fopen(PackFileName.c_str(), "rb")};
-  if (file.f == nullptr) return zvSystem::ShowError(kCaption, kNoPack);
+  // Only a regular file can be a pack: a folder or a FIFO of that name is no pack at all.
+  zv::MediaFile file(PackFileName.empty() ? std::string() : PackFileName);
+  if (!file.IsOpen()) return zvSystem::ShowError(kCaption, kNoPack);
   const std::string wanted = UpperCase(name);
   // The whole entry is read before any slot changes, so a damaged pack leaves the table as it
   // was.
-  const std::optional<PackPicture> pic = FindEntry(file.f, wanted);
+  const std::optional<PackPicture> pic = FindEntry(file, wanted);
   if (!pic) return zvSystem::ShowError(kCaption, kBadEntry);
 
   if (IsValidSlot(slot) && SpriteTable[slot].surface) ReleaseObject(slot);

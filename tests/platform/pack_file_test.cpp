@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "allocation_probe.h"
 #include "platform/draw_surfaces.h"
 #include "platform/sprite_table.h"
 #include "platform/zv_draw.h"
 #include "platform_fixture.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -151,10 +153,52 @@ TEST_F(PackFileTest, ADamagedPackOrAMissingEntryLoadsNothing) {
   }
 }
 
+// An entry's width and height followed by its name, and no pixels.
+std::vector<std::uint8_t> EntryHead(int width, int height, const std::string& name) {
+  std::vector<std::uint8_t> b = {
+      static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
+      static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8)};
+  b.insert(b.end(), name.begin(), name.end());
+  b.push_back(0);
+  return b;
+}
+
+TEST_F(PackFileTest, AnEntryLargerThanTheBytesLeftIsRefusedBeforeItsPixelsAreAskedFor) {
+  const std::string bmp = "zvDraw::SwapPack : BMPファイルを読み込めません";
+  std::vector<std::uint8_t> tooBigToUse = EntryHead(641, 600, "IMAGE/SHIP.BMP");
+  tooBigToUse.resize(tooBigToUse.size() + 641 * 600 * 2, 0x11);
+  const std::vector<BadPack> cases = {
+      // Eight bytes that ask for 65535 x 65535 pixels: 8.6 GB.
+      {"the entry asked for", EntryHead(65535, 65535, "ABC"), "ABC", bmp.c_str()},
+      {"an entry on the way", EntryHead(65535, 65535, "ABC"), "IMAGE/SHIP.BMP", bmp.c_str()},
+      {"a whole entry larger than any picture of the game", tooBigToUse, "IMAGE/SHIP.BMP",
+       bmp.c_str()},
+  };
+  for (const BadPack& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.ClearErrorBoxes();
+    UsePack(c.bytes);
+    const AllocationProbe probe(1 << 20);
+    EXPECT_EQ(zvDraw::SwapPack(c.request, 4, 2), 0);
+    EXPECT_EQ(LastError(), c.error);
+    EXPECT_LT(probe.Largest(), 1u << 20);
+    EXPECT_EQ(SpriteTable[4].name[0], '\0');
+  }
+}
+
 TEST_F(PackFileTest, WithoutAPackFileTheErrorSaysNoneWasNamed) {
   for (const std::string& name : {std::string(), TempFolder() + "MISSING.PAK"}) {
     host.ClearErrorBoxes();
     PackFileName = name;
+    EXPECT_EQ(zvDraw::SwapPack("IMAGE/SHIP.BMP", 4, 2), 0);
+    EXPECT_EQ(LastError(), "zvDraw::SwapPack : パックファイル名が指定されていません");
+  }
+  // Something that is not a file, where the pack should be, is no pack either.
+  for (const zvtest::UnreadableCase& c : zvtest::kUnreadableCases) {
+    SCOPED_TRACE(c.what);
+    host.ClearErrorBoxes();
+    PackFileName = TempFolder() + "PICTURES.PAK";
+    ASSERT_TRUE(zvtest::MakeUnreadable(PackFileName, c.kind));
     EXPECT_EQ(zvDraw::SwapPack("IMAGE/SHIP.BMP", 4, 2), 0);
     EXPECT_EQ(LastError(), "zvDraw::SwapPack : パックファイル名が指定されていません");
   }

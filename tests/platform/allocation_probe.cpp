@@ -1,0 +1,48 @@
+#include "allocation_probe.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> gArmed{false};
+std::atomic<std::size_t> gLimit{0};
+std::atomic<std::size_t> gLargest{0};
+
+}  // namespace
+
+// The suite's own operator new: plain malloc, watched while a probe is armed. The deletes
+// below pair with it; the array and no-throw forms of the library call these two.
+void* operator new(std::size_t size) {
+  if (gArmed.load(std::memory_order_relaxed)) {
+    std::size_t seen = gLargest.load(std::memory_order_relaxed);
+    while (size > seen && !gLargest.compare_exchange_weak(seen, size)) {
+    }
+    if (size > gLimit.load(std::memory_order_relaxed)) throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+AllocationProbe::AllocationProbe(std::size_t limit) {
+  gLimit = limit;
+  gLargest = 0;
+  gArmed = true;
+}
+
+AllocationProbe::~AllocationProbe() {
+  gArmed = false;
+}
+
+std::size_t AllocationProbe::Largest() const {
+  return gLargest.load();
+}
