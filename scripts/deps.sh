@@ -7,6 +7,10 @@ want=(build-essential cmake ninja-build pkg-config
 if [ "${1:-}" = "--test" ]; then
   want+=(xvfb xauth xdotool x11-apps imagemagick)
 fi
+# scripts/fuzz: clang and its libFuzzer and sanitizer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  want+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

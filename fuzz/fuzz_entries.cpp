@@ -1,0 +1,132 @@
+#include "fuzz/fuzz_entries.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/draw_surfaces.h"
+#include "platform/host/script_host.h"
+#include "platform/media/mci_device.h"
+#include "platform/media/wave_reader.h"
+#include "platform/platform_state.h"
+#include "platform/sprite_table.h"
+#include "platform/zv_draw.h"
+#include "platform/zv_sound.h"
+
+namespace zvfuzz {
+namespace {
+
+// One program on the headless host for the whole process, with its screen set up and an empty
+// folder of its own beside it; every input is written there as the file it stands for.
+struct Program {
+  zv::ScriptHost host;
+  std::string folder;
+
+  Program() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zv-fuzz-XXXXXX").string();
+    if (mkdtemp(tmpl.data()) != nullptr) folder = tmpl + "/";
+    std::filesystem::create_directories(folder + "IMAGE");
+    host.SetExeFolder(folder);
+    host.UseEmbeddedResources(false);
+  }
+  ~Program() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+
+  std::string Write(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    const std::string path = folder + name;
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+      if (size > 0) std::fwrite(data, 1, size, f);
+      std::fclose(f);
+    }
+    return path;
+  }
+};
+
+// The program, made current; a test run between two inputs may have put a host of its own in
+// place or reset the platform, so the screen is set up again when it is gone.
+Program& TheProgram() {
+  static Program program;
+  zv::SetCurrentHost(&program.host);
+  if (GetBackSurface() == nullptr) {
+    ResetPlatformState();
+    zvDraw::Screen(360, 600, 1);
+  }
+  return program;
+}
+
+// The slot the next load takes.
+int FirstFreeSlot() {
+  for (int i = kFirstLoadSlot; i < kSpriteSlotCount; ++i)
+    if (SpriteTable[i].name[0] == '\0') return i;
+  return kFirstLoadSlot;
+}
+
+}  // namespace
+
+void LoadPictureFile(const std::uint8_t* data, std::size_t size) {
+  Program& p = TheProgram();
+  p.Write("IMAGE/F.BMP", data, size);
+  // The slot is taken whether or not the picture loads; it is given back for the next input.
+  const int slot = FirstFreeSlot();
+  zvDraw::LoadObject("IMAGE/F.BMP", 2);
+  zvDraw::ReleaseObject(slot);
+  p.host.ClearErrorBoxes();
+}
+
+void ReadWave(const std::uint8_t* data, std::size_t size) {
+  Program& p = TheProgram();
+  const std::string path = p.Write("F.WAV", data, size);
+  std::vector<std::uint8_t> format, samples;
+  int formatSize = 0, dataSize = 0;
+  zvSound::ReadWaveFile(path.c_str(), format, formatSize, samples, dataSize);
+  if (std::optional<WaveData> wave = ParseCanonicalWave({data, size}))
+    DecodeWaveFormat(wave->format);
+}
+
+void SwapPackFile(const std::uint8_t* data, std::size_t size) {
+  Program& p = TheProgram();
+  PackFileName = p.Write("F.PAK", data, size);
+  const int slot = FirstFreeSlot();
+  zvDraw::SwapPack("IMAGE/F.BMP", slot, 2);
+  zvDraw::ReleaseObject(slot);
+  PackFileName.clear();
+  p.host.ClearErrorBoxes();
+}
+
+void PlayTuneCommands(const std::uint8_t* data, std::size_t size) {
+  Program& p = TheProgram();
+  const std::size_t commands = size == 0 ? 0 : std::min<std::size_t>(data[0] % 16, size - 1);
+  const std::uint8_t* choices = data + 1;
+  const std::size_t skip = size == 0 ? 0 : 1 + commands;
+  const std::string path = p.Write("F.MID", data + skip, size - skip);
+  const std::string open = "open \"" + path + "\" type sequencer alias midi";
+  const std::string kCommands[] = {
+      open,        "seek midi to start", "play midi notify", "status midi mode",
+      "stop midi", "close midi",         "play midi",        "open \"\" type sequencer alias midi",
+  };
+  MciDevice device;
+  device.SetSampleRate(44100);
+  int notices = 0;
+  device.SetNotify([&notices] { ++notices; });
+  std::vector<float> left(4096), right(4096);
+  std::string reply;
+  // Without choices the tune is opened and played for a while, as the game plays it.
+  const std::vector<std::uint8_t> played = {0, 1, 2, 3};
+  const std::uint8_t* order = commands == 0 ? played.data() : choices;
+  const std::size_t count = commands == 0 ? played.size() : commands;
+  for (std::size_t i = 0; i < count; ++i) {
+    device.Send(kCommands[order[i] % std::size(kCommands)], reply);
+    device.RenderAdd(left.data(), right.data(), static_cast<int>(left.size()));
+  }
+  device.Send("close midi", reply);
+  (void)notices;
+}
+
+}  // namespace zvfuzz
