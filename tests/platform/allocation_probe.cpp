@@ -12,8 +12,9 @@ std::atomic<std::size_t> gLargest{0};
 
 }  // namespace
 
-// The suite's own operator new: plain malloc, watched while a probe is armed. The deletes
-// below pair with it; the array and no-throw forms of the library call these two.
+// The suite's own operator new: plain malloc, watched while a probe is armed. Every form of new
+// and delete but the aligned ones is replaced, so that each allocation is freed by the same
+// family that made it (the sanitizer build checks that).
 void* operator new(std::size_t size) {
   if (gArmed.load(std::memory_order_relaxed)) {
     std::size_t seen = gLargest.load(std::memory_order_relaxed);
@@ -25,11 +26,38 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t size) {
+  return ::operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
+
 void operator delete(void* p) noexcept {
   std::free(p);
 }
-
 void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
   std::free(p);
 }
 
