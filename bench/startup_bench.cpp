@@ -18,14 +18,20 @@ namespace {
 
 enum class AssetSource { Embedded, FilesBeside };
 
-void BM_StartUp(benchmark::State& state, AssetSource source) {
-  using Clock = std::chrono::steady_clock;
-  // Without the generated folders the loads would quietly fall back to the built-in copies.
+// Without the generated folders the loads from files would quietly fall back to the built-in
+// copies: such a run is skipped rather than timing the wrong thing.
+bool SourceAvailable(benchmark::State& state, AssetSource source) {
   if (source == AssetSource::FilesBeside &&
       !std::filesystem::exists(std::string(ZV_ASSET_FOLDER) + kAssetLoads[0].path)) {
     state.SkipWithError("the generated asset folders are not beside the program");
-    return;
+    return false;
   }
+  return true;
+}
+
+void BM_StartUp(benchmark::State& state, AssetSource source) {
+  using Clock = std::chrono::steady_clock;
+  if (!SourceAvailable(state, source)) return;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     // The fixture resets the platform state (InitState among it) and opens the window, as
@@ -51,11 +57,7 @@ void BM_StartUp(benchmark::State& state, AssetSource source) {
 // figure to be the peak of loading pictures.
 void BM_PictureLoads(benchmark::State& state, AssetSource source) {
   using Clock = std::chrono::steady_clock;
-  if (source == AssetSource::FilesBeside &&
-      !std::filesystem::exists(std::string(ZV_ASSET_FOLDER) + kAssetLoads[0].path)) {
-    state.SkipWithError("the generated asset folders are not beside the program");
-    return;
-  }
+  if (!SourceAvailable(state, source)) return;
   int pictures = 0;
   double cpuSeconds = 0, pageFaults = 0;
   for (auto _ : state) {
