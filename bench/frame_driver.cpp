@@ -88,6 +88,33 @@ bool LoadOwnAssets(benchmark::State& state, zvtest::GameProgram& program) {
   return true;
 }
 
+StretchPlay PlayStretch(zvtest::GameProgram& program, const Stretch& stretch) {
+  using Clock = std::chrono::steady_clock;
+  StretchPlay play;
+  stretch.reach(program);
+  Clock::time_point presentBegan, presentEnded;
+  bool presented = false;
+  program.host().OnPresentBegin([&] { presentBegan = Clock::now(); });
+  program.host().OnPresent([&](int) {
+    presentEnded = Clock::now();
+    presented = true;
+  });
+  for (int i = 0; i < stretch.frames && SceneNumber == stretch.scene; ++i) {
+    presented = false;
+    const Clock::time_point start = Clock::now();
+    const bool running = RunLoopPass();
+    const Clock::time_point end = Clock::now();
+    if (!running) break;
+    const double present =
+        presented ? std::chrono::duration<double>(presentEnded - presentBegan).count() : 0;
+    play.body.push_back(std::chrono::duration<double>(end - start).count() - present);
+    play.present.push_back(present);
+  }
+  program.host().OnPresentBegin(nullptr);
+  program.host().OnPresent(nullptr);
+  return play;
+}
+
 void TimeStretch(benchmark::State& state, const Stretch& stretch) {
   zvtest::GameProgram program;
   if (!LoadOwnAssets(state, program)) return;

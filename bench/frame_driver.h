@@ -4,6 +4,8 @@
 // go back to their start once played, so that every timed frame is a frame of the same scene.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "support/frame_stepper.h"
 
 namespace zvbench {
@@ -26,6 +28,7 @@ struct Stretch {
   void (*reach)(zvtest::GameProgram& program);
   int frames;
   int scene;
+  int plays;  // times the frame benchmark plays it
 };
 
 // Times one frame per iteration over repeated plays of the stretch, with the program's own
@@ -36,6 +39,15 @@ struct Stretch {
 //   worst_ms      the slowest frame timed
 //   shots         enemy shots in flight, averaged over the timed frames
 void TimeStretch(benchmark::State& state, const Stretch& stretch);
+
+// One play of a stretch, each frame's time in seconds split in two: the frame body (the loop
+// pass without the host's present) and the headless host's present (a copy and a checksum of
+// the picture, which the real program's host does not do).
+struct StretchPlay {
+  std::vector<double> body;
+  std::vector<double> present;
+};
+StretchPlay PlayStretch(zvtest::GameProgram& program, const Stretch& stretch);
 
 // A fresh program with the pictures and sounds the program itself carries; false (and the
 // benchmark skipped with the reason) when the start-up showed an error box.

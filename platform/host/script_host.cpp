@@ -175,6 +175,7 @@ std::uint64_t ScriptHost::Checksum(const std::uint32_t* pixels, int width, int h
 }
 
 void ScriptHost::PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) {
+  if (onPresentBegin_) onPresentBegin_();
   frameWidth_ = width;
   frameHeight_ = height;
   lastFrame_.resize(static_cast<std::size_t>(width) * height);

@@ -70,6 +70,9 @@ class ScriptHost : public Host {
   const std::vector<std::vector<std::uint32_t>>& Frames() const { return frames_; }
   // Called after each present with its index (0 for the first).
   void OnPresent(std::function<void(int index)> callback) { onPresent_ = std::move(callback); }
+  // Called as each present begins, before the picture is taken (the benchmark times the frame
+  // apart from this host's copy and checksum).
+  void OnPresentBegin(std::function<void()> callback) { onPresentBegin_ = std::move(callback); }
   bool WriteLastFramePng(const std::string& path) const;
   static std::uint64_t Checksum(const std::uint32_t* pixels, int width, int height, int pitch);
   int VerticalBlankWaits() const { return vblankWaits_; }
@@ -174,6 +177,7 @@ class ScriptHost : public Host {
   bool keepFrames_ = false;
   std::vector<std::vector<std::uint32_t>> frames_;
   std::function<void(int)> onPresent_;
+  std::function<void()> onPresentBegin_;
   int vblankWaits_ = 0;
 
   std::vector<ErrorBox> errorBoxes_;
