@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/blend_tables.h"
+#include "platform/media/blit_kernels.h"
 #include "platform/platform_state.h"
 #include "platform/sprite_table.h"
 #include "platform/zv_draw.h"
@@ -77,17 +78,7 @@ int zvDraw::DrawObjectAdditive(int x, int y, int slot, int srcLeft, int srcTop, 
     return 1;
   }
   // On a 32-bit display the same rule works on the 8-bit channels directly.
-  for (int row = 0; row < h; ++row) {
-    const std::uint32_t* s = src->Row32(srcTop + row) + srcLeft;
-    std::uint32_t* d = dst->Row32(y + row) + x;
-    for (int col = 0; col < w; ++col) {
-      if (s[col] == 0) continue;
-      std::uint32_t out = 0;
-      for (int shift : {16, 8, 0})
-        out |= std::min<std::uint32_t>(255, ((s[col] >> shift) & 0xFF) + ((d[col] >> shift) & 0xFF))
-               << shift;
-      d[col] = out;
-    }
-  }
+  for (int row = 0; row < h; ++row)
+    zv::AddRow(dst->Row32(y + row) + x, src->Row32(srcTop + row) + srcLeft, w);
   return 1;
 }

@@ -31,7 +31,9 @@ extern zv::PixelFormatInfo PixelInfo;
 extern std::string PackFileName;
 
 // Internal to the drawing code.
-bool IsValidSlot(int slot);
+inline bool IsValidSlot(int slot) {
+  return slot >= 0 && slot < kSpriteSlotCount;
+}
 // The colour key a load gives its picture: the load key, or -1 for the top-left pixel.
 std::uint32_t LoadKey();
 // Marks every surface lost when the host reports that the display dropped them; true when a

@@ -117,10 +117,6 @@ std::uint32_t LoadKey() {
   return LoadKeyFromCorner ? 0xFFFFFFFFu : LoadColorKey;
 }
 
-bool IsValidSlot(int slot) {
-  return slot >= 0 && slot < kSpriteSlotCount;
-}
-
 zv::Surface* GetBackSurface() {
   return BackSurface.get();
 }

@@ -76,31 +76,4 @@ void Surface::Fill(std::uint32_t native) {
   }
 }
 
-namespace {
-template <class T>
-void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
-              bool keyed) {
-  const T key = static_cast<T>(src.colorKey);
-  for (int row = 0; row < h; ++row) {
-    T* d = reinterpret_cast<T*>(dst.RowBytes(dy + row)) + dx;
-    const T* s = reinterpret_cast<const T*>(src.RowBytes(sy + row)) + sx;
-    if (!keyed) {
-      std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(T));
-      continue;
-    }
-    for (int i = 0; i < w; ++i)
-      if (s[i] != key) d[i] = s[i];
-  }
-}
-}  // namespace
-
-void CopyRect(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h,
-              bool keyed) {
-  keyed = keyed && src.hasColorKey;
-  if (dst.format == PixelFormat::Rgb888)
-    CopyRows<std::uint32_t>(dst, dx, dy, src, sx, sy, w, h, keyed);
-  else
-    CopyRows<std::uint16_t>(dst, dx, dy, src, sx, sy, w, h, keyed);
-}
-
 }  // namespace zv

@@ -1,0 +1,31 @@
+#pragma once
+// The inner loops of the blits, one row at a time. Each comes twice: the form the blits use,
+// which works on several pixels at once where the processor allows it, and the plain
+// pixel-by-pixel loop that says what the row must come out as. Both give the same pixels, bit
+// for bit; the plain loops are kept so that this can be checked.
+//
+// Source and destination rows never overlap (they belong to different pictures).
+#include <cstdint>
+
+namespace zv {
+
+// Every source pixel that differs from the key replaces the destination pixel; pixels equal to
+// the key leave it as it was.
+void KeyedRow(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t key);
+void KeyedRow(std::uint16_t* dst, const std::uint16_t* src, int count, std::uint16_t key);
+void KeyedRowPlain(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t key);
+void KeyedRowPlain(std::uint16_t* dst, const std::uint16_t* src, int count, std::uint16_t key);
+
+// The keyed copy of a rectangle, w x h pixels, rows `dstPitch` and `srcPitch` pixels apart.
+void KeyedRect(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch, int w,
+               int h, std::uint32_t key);
+void KeyedRect(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch, int w,
+               int h, std::uint16_t key);
+
+// The additive blend of 0x00RRGGBB pixels: each 8-bit channel of the source added to the
+// destination's and clamped at 255, the top byte cleared; a source pixel of 0 leaves the
+// destination pixel as it was.
+void AddRow(std::uint32_t* dst, const std::uint32_t* src, int count);
+void AddRowPlain(std::uint32_t* dst, const std::uint32_t* src, int count);
+
+}  // namespace zv
