@@ -101,6 +101,37 @@ inline __m128i KeyVector(std::uint16_t key) {
   return _mm_set1_epi16(static_cast<short>(key));
 }
 
+// The opaque copy of a row of `bytes` bytes. A short row (a small sprite, or a strip left by
+// the clip) costs no library call: sixteen bytes at a time, the last sixteen overlapping the
+// ones before, which stores the same bytes again. Rows of sixteen bytes or more only; wide
+// rows go to the library's copy, which uses the widest moves the processor has.
+inline __attribute__((always_inline)) void CopyRowBytes(std::uint8_t* dst, const std::uint8_t* src,
+                                                        int bytes) {
+  constexpr int kWide = 64;
+  if (bytes >= kWide) {
+    std::memcpy(dst, src, static_cast<std::size_t>(bytes));
+    return;
+  }
+  const __m128i last = Load(src + bytes - 16);
+  for (int i = 0; i + 16 < bytes; i += 16) Store(dst + i, Load(src + i));
+  Store(dst + bytes - 16, last);
+}
+
+template <class Pixel>
+inline __attribute__((always_inline)) void OpaqueRectImpl(Pixel* dst, int dstPitch,
+                                                          const Pixel* src, int srcPitch, int w,
+                                                          int h) {
+  const int bytes = w * static_cast<int>(sizeof(Pixel));
+  if (bytes < 16) {
+    for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
+      for (int i = 0; i < w; ++i) dst[i] = src[i];
+    return;
+  }
+  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
+    CopyRowBytes(reinterpret_cast<std::uint8_t*>(dst), reinterpret_cast<const std::uint8_t*>(src),
+                 bytes);
+}
+
 template <class Pixel>
 inline __attribute__((always_inline)) void KeyedRectImpl(Pixel* dst, int dstPitch, const Pixel* src,
                                                          int srcPitch, int w, int h, Pixel key) {
@@ -141,6 +172,12 @@ void AddRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
 #else
 
 namespace {
+template <class Pixel>
+inline void OpaqueRectImpl(Pixel* dst, int dstPitch, const Pixel* src, int srcPitch, int w, int h) {
+  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
+    std::memcpy(dst, src, static_cast<std::size_t>(w) * sizeof(Pixel));
+}
+
 template <class Pixel>
 inline void KeyedRectImpl(Pixel* dst, int dstPitch, const Pixel* src, int srcPitch, int w, int h,
                           Pixel key) {
@@ -184,8 +221,7 @@ void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
     KeyedRectImpl(d, dstPitch, s, srcPitch, w, h, static_cast<T>(src.colorKey));
     return;
   }
-  for (int row = 0; row < h; ++row, d += dstPitch, s += srcPitch)
-    std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(T));
+  OpaqueRectImpl(d, dstPitch, s, srcPitch, w, h);
 }
 }  // namespace
 

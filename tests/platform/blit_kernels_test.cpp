@@ -1,5 +1,5 @@
-// The blits' row loops that work on several pixels at once against the plain pixel-by-pixel
-// loops: the same pictures, bit for bit, whatever the size, place, clip and key.
+// The blits' loops that work on several pixels at once against plain pixel-by-pixel loops: the
+// same pictures, bit for bit, whatever the size, place, clip and key.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -121,6 +121,26 @@ TEST(BlitKernelsTest, KeyedCopyMatchesThePlainLoop) {
           ASSERT_EQ(dst.storage, expected.storage);
         }
   }
+}
+
+TEST(BlitKernelsTest, OpaqueCopyMatchesAPixelByPixelCopy) {
+  std::mt19937 rng(4321);
+  for (PixelFormat f : {PixelFormat::Rgb888, PixelFormat::Rgb565})
+    for (const RectCase& c : kRects) {
+      SCOPED_TRACE(std::string(c.name) + (f == PixelFormat::Rgb888 ? ", 32-bit" : ", 16-bit"));
+      Surface src(c.srcW, c.srcH, f);
+      FillRandom(src, rng);
+      src.hasColorKey = true;  // the opaque copy ignores the key
+      src.colorKey = src.GetPixel(0, 0);
+      Surface dst(kDstW, kDstH, f);
+      FillRandom(dst, rng);
+      Surface expected = dst;
+      for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+          expected.SetPixel(c.dx + x, c.dy + y, src.GetPixel(c.sx + x, c.sy + y));
+      zv::CopyRect(dst, c.dx, c.dy, src, c.sx, c.sy, c.w, c.h, false);
+      ASSERT_EQ(dst.storage, expected.storage);
+    }
 }
 
 TEST(BlitKernelsTest, KeyedCopyOfAPictureWithoutKeyCopiesEveryPixel) {
