@@ -2,6 +2,8 @@
 // Drawing: the screen, the 500 sprite slots, blits, capture, transitions and present, text.
 #include <cstdint>
 
+#include "platform/platform_state.h"
+
 namespace zv {
 struct Surface;
 }
@@ -28,10 +30,20 @@ class zvDraw {
 
   // Blits, capture, transitions and present.
   static void ClearScreen();
+  // The clipped blits, colour-keyed and opaque. A frame makes some twelve thousand of them, and
+  // all but a hundred or so are of things off the field (every parked shot record, every strip
+  // tile, every spark is drawn each frame): a draw the clip would leave with nothing returns
+  // here, before any call.
   static void DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
-                         int srcBottom);
+                         int srcBottom) {
+    if (ReachesView(x, y, srcLeft, srcTop, srcRight, srcBottom))
+      DrawObjectInView(x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
+  }
   static void DrawObjectOpaque(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
-                               int srcBottom);
+                               int srcBottom) {
+    if (ReachesView(x, y, srcLeft, srcTop, srcRight, srcBottom))
+      DrawObjectOpaqueInView(x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
+  }
   // Additive blend of the picture onto the back surface; 1, or 0 when a surface lock failed.
   static int DrawObjectAdditive(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
                                 int srcBottom);
@@ -47,4 +59,18 @@ class zvDraw {
   static void PutTextLine(int x, int y, const char* text);
   static void InitFontList();
   static void FreeFontBuffer();
+
+ private:
+  // False only for draws the clip drops anyway: the rectangle placed at (x, y) ends left of or
+  // above the view, or starts right of or below it, by at least a pixel. (One that just touches
+  // an edge still goes on to the blit, which draws nothing, as it always has.)
+  static bool ReachesView(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom) {
+    const ZvRect& v = ViewRect;
+    return x <= v.right && y <= v.bottom && x - srcLeft + srcRight >= v.left &&
+           y - srcTop + srcBottom >= v.top;
+  }
+  static void DrawObjectInView(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                               int srcBottom);
+  static void DrawObjectOpaqueInView(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                                     int srcBottom);
 };

@@ -57,14 +57,14 @@ void zvDraw::ClearScreen() {
   back->Fill(0);
 }
 
-void zvDraw::DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
-                        int srcBottom) {
+void zvDraw::DrawObjectInView(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                              int srcBottom) {
   if (BlitSlot(x, y, slot, srcLeft, srcTop, srcRight, srcBottom, true) == BlitResult::Lost)
     RestoreObjects();
 }
 
-void zvDraw::DrawObjectOpaque(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
-                              int srcBottom) {
+void zvDraw::DrawObjectOpaqueInView(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                                    int srcBottom) {
   if (BlitSlot(x, y, slot, srcLeft, srcTop, srcRight, srcBottom, false) == BlitResult::Lost)
     RestoreObjects();
 }

@@ -6,7 +6,8 @@
 //   frame-p99-ms <stretch> MS  p99 of the frame body (without the host's present), median of plays
 //   frame-p50-ms <stretch> MS  p50 likewise
 // It checks no timing and always exits 0 once it has run. Options: --rounds N (blit rounds),
-// --plays N (plays of each stretch), --blits-only, --frames-only.
+// --plays N (plays of each stretch), --blits-only, --frames-only, --blit CASE (that blit alone,
+// e.g. keyed-ball-clipped, to profile it), --stretch NAME (that stretch alone).
 // The program here is our own main, not SDL's.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -185,7 +186,7 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
   return {c.name, Median(oursNs), Median(sdlNs), Median(ratios)};
 }
 
-std::vector<BlitResult> TimeBlits(int rounds) {
+std::vector<BlitResult> TimeBlits(int rounds, const std::string& only) {
   std::vector<Picture> pictures = {{"8x8", 8, 8, 0},
                                    {"32x32", 32, 32, 0},
                                    {"ball", 30, 30, ImgVALL301},
@@ -201,6 +202,7 @@ std::vector<BlitResult> TimeBlits(int rounds) {
       for (bool clipped : {false, true}) {
         const std::string name =
             std::string(KindName(kind)) + "-" + p.name + (clipped ? "-clipped" : "");
+        if (!only.empty() && name != only) continue;
         results.push_back(TimeBlit({name, kind, p, clipped}, rounds));
       }
   return results;
@@ -214,9 +216,11 @@ struct FrameResult {
 };
 
 // Each figure is the median over the plays of that play's percentile.
-std::vector<FrameResult> TimeFrames(zvtest::GameProgram& program, int plays) {
+std::vector<FrameResult> TimeFrames(zvtest::GameProgram& program, int plays,
+                                    const std::string& only) {
   std::vector<FrameResult> results;
   for (const Stretch& s : Stretches()) {
+    if (!only.empty() && only != s.name) continue;
     std::vector<double> p50, p99, worst, present;
     for (int i = 0; i < plays; ++i) {
       const StretchPlay play = PlayStretch(program, s);
@@ -232,20 +236,29 @@ std::vector<FrameResult> TimeFrames(zvtest::GameProgram& program, int plays) {
 }
 
 int Run(int argc, char** argv) {
-  int rounds = 41, plays = 5;
+  int rounds = 41, plays = 7;
   bool blits = true, frames = true;
+  std::string only, onlyStretch;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rounds" && i + 1 < argc) {
       rounds = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--plays" && i + 1 < argc) {
       plays = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--blit" && i + 1 < argc) {
+      only = argv[++i];
+      frames = false;
+    } else if (a == "--stretch" && i + 1 < argc) {
+      onlyStretch = argv[++i];
+      blits = false;
     } else if (a == "--blits-only") {
       frames = false;
     } else if (a == "--frames-only") {
       blits = false;
     } else {
-      std::fprintf(stderr, "usage: %s [--rounds N] [--plays N] [--blits-only|--frames-only]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--rounds N] [--plays N] [--blits-only|--frames-only|--blit "
+                   "CASE|--stretch NAME]\n",
                    argv[0]);
       return 2;
     }
@@ -264,14 +277,14 @@ int Run(int argc, char** argv) {
   std::vector<BlitResult> blitResults;
   std::vector<FrameResult> frameResults;
   if (blits) {
-    blitResults = TimeBlits(rounds);
+    blitResults = TimeBlits(rounds, only);
     std::printf("%-24s %12s %12s %8s\n", "blit (median of rounds)", "ours ns", "SDL ns", "ratio");
     for (const BlitResult& r : blitResults)
       std::printf("%-24s %12.1f %12.1f %8.3f\n", r.name.c_str(), r.oursNs, r.sdlNs, r.ratio);
     std::printf("\n");
   }
   if (frames) {
-    frameResults = TimeFrames(program, plays);
+    frameResults = TimeFrames(program, plays, onlyStretch);
     std::printf("%-24s %9s %9s %9s %11s\n", "frame body (ms)", "p50", "p99", "max", "present p50");
     for (const FrameResult& r : frameResults)
       std::printf("%-24s %9.3f %9.3f %9.3f %11.3f\n", r.name.c_str(), r.p50Ms, r.p99Ms, r.maxMs,

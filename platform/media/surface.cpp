@@ -68,12 +68,14 @@ void Surface::SetPixel(int x, int y, std::uint32_t native) {
 }
 
 void Surface::Fill(std::uint32_t native) {
-  if (format == PixelFormat::Rgb888) {
-    std::fill(storage.begin(), storage.end(), native);
-  } else {
-    const std::uint32_t pair = (native & 0xFFFFu) | ((native & 0xFFFFu) << 16);
-    std::fill(storage.begin(), storage.end(), pair);
-  }
+  const std::uint32_t word =
+      format == PixelFormat::Rgb888 ? native : (native & 0xFFFFu) | ((native & 0xFFFFu) << 16);
+  // A value of four equal bytes (black, the screen clear) is the library's byte fill, which
+  // uses the widest stores the processor has.
+  if (word == (word & 0xFFu) * 0x01010101u)
+    std::memset(storage.data(), static_cast<int>(word & 0xFFu), storage.size() * sizeof word);
+  else
+    std::fill(storage.begin(), storage.end(), word);
 }
 
 }  // namespace zv
