@@ -5,8 +5,9 @@
 // Times are counted on the recording, the program's own sound clock, never on the test's wall
 // clock. The disk driver writes a buffer and then sleeps for as long as the buffer plays, so the
 // recording never runs ahead of the game's time (a busy machine only holds it back): a second of
-// recording is at least a second of the game, unless the test has it write faster. Keys are held until the program has shown that
-// it took them, or for a stretch of the recording while its frames run.
+// recording is at least a second of the game, unless the test has it write faster. Keys are held
+// until the program has shown that it took them, or for a stretch of the recording while its frames
+// run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,11 +43,25 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
 // wants the program to find (the pictures and sounds come from its own resources).
 class ProgramCopy {
  public:
-  explicit ProgramCopy(bool withMusic) {
+  // `withMusic` puts the tunes beside it; `silentEffects` puts silent sound files there in
+  // place of its own shot and explosion, so that only the music is heard whatever the game
+  // does meanwhile.
+  explicit ProgramCopy(bool withMusic, bool silentEffects = false) {
     char tmpl[] = "/tmp/zv-audio-XXXXXX";
     folder_ = mkdtemp(tmpl);
     fs::copy_file(BuildFolder() / "zorvant", folder_ / "zorvant");
     if (withMusic) fs::copy(BuildFolder() / "MIDI", folder_ / "MIDI");
+    if (silentEffects) {
+      fs::create_directory(folder_ / "SOUND");
+      for (const char* name : {"SHOT.WAV", "BOM.WAV"}) {
+        // The file's own 44-byte header, then silence.
+        std::vector<std::uint8_t> bytes = ReadBytes(BuildFolder() / "SOUND" / name);
+        if (bytes.size() > 44) std::fill(bytes.begin() + 44, bytes.end(), 0);
+        std::ofstream(folder_ / "SOUND" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+      }
+    }
   }
   ~ProgramCopy() { fs::remove_all(folder_); }
   const fs::path& Folder() const { return folder_; }
@@ -323,14 +338,16 @@ TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
 }
 
 TEST_F(GameAudioTest, StageTuneFromTheFirstFrameAndAgainAtItsEnd) {
-  ProgramCopy copy(true);
+  // Only the tune is heard: how much of the stage passes while it plays depends on how fast
+  // the recording runs, and a coin or the power item picked up on the way must not sound
+  // over it.
+  ProgramCopy copy(true, true);
   // Buffers written every 5 ms instead of every 23: the recording runs up to four and a half
   // times faster than the game, so the 64-second tune ends within a quarter of a minute. The
   // tune is timed by the recording itself; only what the game does in between (taking a key,
   // restarting the tune when told it has ended) takes longer in it.
   RecordedRun run(copy, 5);
   ASSERT_TRUE(run.ReachTitle()) << "the title did not show";
-  run.HoldKeyForFrames("o", 5 * kRate);  // invincible: no explosion over the tune
   std::int64_t enterAt = 0, stageSeen = 0;
   ASSERT_TRUE(run.StartStage1(enterAt, stageSeen)) << "Enter did not start stage 1";
   constexpr std::int64_t kTune = 64 * kRate;  // the stage tune's length

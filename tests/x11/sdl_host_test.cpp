@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <thread>
 
 #include "platform/draw_surfaces.h"
 #include "platform/platform_state.h"
@@ -17,10 +16,15 @@
 #include "platform/win_messages.h"
 #include "platform/zv_draw.h"
 #include "platform/zv_system.h"
+#include "program_process.h"
 #include "support/fake_game.h"
 #include "xvfb_server.h"
 
 namespace {
+
+// The frames after which a scene that waits for something from the server gives up: the hang
+// limit at 60 frames a second (a loaded machine only makes frames slower).
+constexpr int kHangFrames = 60 * static_cast<int>(kProgramHangLimit.count());
 
 class SdlHostTest : public ::testing::Test {
  protected:
@@ -101,7 +105,7 @@ TEST_F(SdlHostTest, KeysAndTheMouseFromTheServerReachTheWindowProcedure) {
       sent = RunWithDisplay(cmd) == 0;
     }
     const bool gotAll = game.keys.size() >= 2;
-    if (frames > 600 || (frames > 3 && gotAll && MouseX == 40)) FakeEscape();
+    if (frames > kHangFrames || (frames > 3 && gotAll && MouseX == 40)) FakeEscape();
     FakePresentFrame();
   };
   ASSERT_EQ(WinMain(*host), 0);
@@ -115,11 +119,11 @@ TEST_F(SdlHostTest, AskingTheProgramToEndClosesItTheWayTheCloseButtonDoes) {
   int frames = 0;
   game.scene[1] = [&] {
     if (++frames == 3) kill(getpid(), SIGINT);
-    if (frames > 600) FakeEscape();  // never reached when the close works
+    if (frames > kHangFrames) FakeEscape();  // never reached when the close works
     FakePresentFrame();
   };
   EXPECT_EQ(WinMain(*host), 0);
-  EXPECT_LT(frames, 600);
+  EXPECT_LT(frames, kHangFrames);
   EXPECT_EQ(ShutdownDone, 1);
   EXPECT_EQ(CloseState, 2);
 }
@@ -245,9 +249,7 @@ TEST_F(SdlHostTest, TheAudioDeviceRunsTheCallback) {
   };
   ASSERT_TRUE(host->OpenAudio(44100, callback, &frames));
   EXPECT_EQ(host->AudioSampleRate(), 44100);
-  for (int i = 0; i < 400 && frames.load() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_GT(frames.load(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return frames.load() > 0; }));
   host->CloseAudio();
   EXPECT_EQ(host->AudioSampleRate(), 0);
 }

@@ -8,10 +8,12 @@ owner=${1:-}
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 trap 'rm -f "$fifo"' EXIT
-# -displayfd makes the server pick a free display itself and write its number when ready.
+# -displayfd makes the server pick a free display itself and write its number when ready. The
+# wait is long: a loaded machine can take a while to start it, and only a server that never
+# comes up should fail a test.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$fifo" >/dev/null 2>&1 </dev/null &
 pid=$!
-if ! read -r -t 10 display <"$fifo"; then
+if ! read -r -t 120 display <"$fifo"; then
   kill "$pid" 2>/dev/null || true
   echo "Xvfb did not start" >&2
   exit 1
