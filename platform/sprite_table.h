@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/host.h"
 #include "platform/media/surface.h"
 
 constexpr int kSpriteSlotCount = 500;
@@ -36,7 +37,10 @@ inline bool IsValidSlot(int slot) {
 }
 // The colour key a load gives its picture: the load key, or -1 for the top-left pixel.
 std::uint32_t LoadKey();
-// Marks every surface lost when the host reports that the display dropped them; true when a
-// blit must not touch them before they are restored.
-void SyncSurfaceLoss();
+// Marks every surface lost when the host reports that the display dropped them. Every blit
+// asks first, so the question is inline and only the rare loss is a call.
+void LoseAllSurfaces();
+inline void SyncSurfaceLoss() {
+  if (zv::CurrentHost().TakeSurfaceLoss()) LoseAllSurfaces();
+}
 void ResetDrawState();

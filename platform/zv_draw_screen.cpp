@@ -287,8 +287,7 @@ void zvDraw::ReleaseAll() {
   if (FullScreen) zv::CurrentHost().MinimiseMainWindow();
 }
 
-void SyncSurfaceLoss() {
-  if (!zv::CurrentHost().TakeSurfaceLoss()) return;
+void LoseAllSurfaces() {
   // The display dropped our pictures: what is left in them is garbage until restored.
   auto lose = [](zv::Surface* s) {
     if (s == nullptr) return;

@@ -1,19 +1,11 @@
-#include <cassert>
-
 #include "platform/host/host.h"
 
 namespace zv {
-namespace {
-Host* gHost = nullptr;
-}
 
-Host& CurrentHost() {
-  assert(gHost != nullptr && "no host set");
-  return *gHost;
-}
+Host* gCurrentHost = nullptr;
 
 void SetCurrentHost(Host* host) {
-  gHost = host;
+  gCurrentHost = host;
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 // single-instance guard, the program's folder and its embedded resources -- comes through
 // this one interface. SdlHost implements it for the real program; ScriptHost implements it
 // headless for tests and the benchmark.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -66,8 +67,13 @@ class Host {
   // Bits per pixel of the desktop: 32, or 16 for a 5-6-5 display.
   virtual int DesktopBitsPerPixel() { return 32; }
   // True once after the display threw away the contents of the program's surfaces (the
-  // drawing code then restores them and reloads every picture).
-  virtual bool TakeSurfaceLoss() { return false; }
+  // drawing code then restores them and reloads every picture). Every blit asks, so this is a
+  // plain flag rather than a call into the host.
+  bool TakeSurfaceLoss() {
+    const bool lost = surfacesLost_;
+    surfacesLost_ = false;
+    return lost;
+  }
 
   // --- full screen (the full-screen builds) ----------------------------------------------
   // Shows the main window over the whole screen in a display mode of this size and depth or,
@@ -105,10 +111,19 @@ class Host {
   virtual void LockAudio() = 0;  // keeps the callback from running while voices change
   virtual void UnlockAudio() = 0;
   virtual void CloseAudio() = 0;
+
+ protected:
+  // Set by a host whose display has thrown the surfaces' contents away.
+  bool surfacesLost_ = false;
 };
 
-// The host the platform layer talks to; set once by the program or a test.
-Host& CurrentHost();
+// The host the platform layer talks to; set once by the program or a test. Inline, since the
+// drawing code asks for it on every blit.
+extern Host* gCurrentHost;
+inline Host& CurrentHost() {
+  assert(gCurrentHost != nullptr && "no host set");
+  return *gCurrentHost;
+}
 void SetCurrentHost(Host* host);
 
 }  // namespace zv

@@ -208,12 +208,6 @@ bool ScriptHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
   return true;
 }
 
-bool ScriptHost::TakeSurfaceLoss() {
-  const bool lost = surfacesLost_;
-  surfacesLost_ = false;
-  return lost;
-}
-
 // --- error box, instance, resources ----------------------------------------------------------
 
 void ScriptHost::ShowMessageBox(const std::string& title, const std::string& text) {

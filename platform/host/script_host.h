@@ -135,7 +135,6 @@ class ScriptHost : public Host {
   void WaitVerticalBlank() override;
   void PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) override;
   int DesktopBitsPerPixel() override { return desktopBits_; }
-  bool TakeSurfaceLoss() override;
   bool EnterFullScreen(int width, int height, int bitsPerPixel) override;
   void LeaveFullScreen() override { fullScreen_ = false; }
   void MinimiseMainWindow() override { minimised_ = true; }
@@ -187,7 +186,6 @@ class ScriptHost : public Host {
 
   bool displayAvailable_ = true;
   int desktopBits_ = 32;
-  bool surfacesLost_ = false;
   bool windowOpen_ = false;
   std::string windowTitle_;
   int windowWidth_ = 0, windowHeight_ = 0;
