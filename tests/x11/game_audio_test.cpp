@@ -128,6 +128,12 @@ class RecordedRun {
     return WaitUntil([&] { return FramesWritten() >= frames || program_.Ended(); }) &&
            FramesWritten() >= frames;
   }
+  // What the recording and the program have come to, for a failure's message.
+  std::string State(std::int64_t wanted) {
+    return "waited for " + std::to_string(wanted) + " frames, recorded " +
+           std::to_string(FramesWritten()) + ", program " +
+           (program_.Ended() ? "ended" : "still running");
+  }
   // The left channel as recorded so far.
   std::vector<std::int16_t> Left() const {
     const std::vector<std::uint8_t> bytes = ReadBytes(audio_);
@@ -268,7 +274,8 @@ TEST_F(GameAudioTest, ShotSoundFromTheFirstShot) {
   run.HoldKeyForFrames("o", kRate / 2);
   std::int64_t enterAt = 0, stageSeen = 0;
   ASSERT_TRUE(run.StartStage1(enterAt, stageSeen)) << "Enter did not start stage 1";
-  ASSERT_TRUE(run.WaitForFrames(stageSeen + kShipFreeAfter));
+  ASSERT_TRUE(run.WaitForFrames(stageSeen + kShipFreeAfter))
+      << run.State(stageSeen + kShipFreeAfter);
 
   // The fire key reached the program between these two points of the recording.
   const std::int64_t fireAt = run.FramesWritten();
@@ -277,7 +284,7 @@ TEST_F(GameAudioTest, ShotSoundFromTheFirstShot) {
   // The first shot is heard within half a second of the recording after that; two seconds of
   // held fire follow it.
   const std::int64_t latest = fireSent + kRate / 2;
-  ASSERT_TRUE(run.WaitForFrames(latest + 2 * kRate));
+  ASSERT_TRUE(run.WaitForFrames(latest + 2 * kRate)) << run.State(latest + 2 * kRate);
   const std::vector<std::int16_t> rec = run.Left();
   run.Key("keyup", "shift");
 
@@ -304,7 +311,8 @@ TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
   run.HoldKeyForFrames("o", kRate / 2);  // invincible: no explosion of the ship itself
   std::int64_t enterAt = 0, stageSeen = 0;
   ASSERT_TRUE(run.StartStage1(enterAt, stageSeen)) << "Enter did not start stage 1";
-  ASSERT_TRUE(run.WaitForFrames(stageSeen + kShipFreeAfter));
+  ASSERT_TRUE(run.WaitForFrames(stageSeen + kShipFreeAfter))
+      << run.State(stageSeen + kShipFreeAfter);
   // Sweep the field with the main shot until an enemy blows up: legs of three quarters and one
   // and a half seconds of the recording to the left and right. With a single copy of each
   // sound, only the explosion can sound louder than a shot.
@@ -329,7 +337,7 @@ TEST_F(GameAudioTest, ExplosionOfAShotDownEnemy) {
   }
   run.Key("keyup", "shift");
   ASSERT_GE(explosionAt, 0) << "no explosion heard in 40 seconds of shooting";
-  ASSERT_TRUE(run.WaitForFrames(explosionAt + kRate));
+  ASSERT_TRUE(run.WaitForFrames(explosionAt + kRate)) << run.State(explosionAt + kRate);
   const std::vector<std::int16_t> rec = run.Left();
   // What was heard there is the explosion sound (mixed with the shots that go on). Only its
   // first frame's worth is compared: the next blast (the explosion's second loop, a neighbour
@@ -354,7 +362,8 @@ TEST_F(GameAudioTest, StageTuneFromTheFirstFrameAndAgainAtItsEnd) {
   // How much of the faster recording may pass between the tune's end and its new start: the
   // game restarts it when its frame loop takes the end notice, a frame or two of the game.
   constexpr std::int64_t kRestartWithin = 2 * kRate;
-  ASSERT_TRUE(run.WaitForFrames(stageSeen + kTune + kRestartWithin + 2 * kRate));
+  ASSERT_TRUE(run.WaitForFrames(stageSeen + kTune + kRestartWithin + 2 * kRate))
+      << run.State(stageSeen + kTune + kRestartWithin + 2 * kRate);
   const std::vector<std::int16_t> rec = run.Left();
 
   const std::int64_t music = FirstSound(rec, 0);
