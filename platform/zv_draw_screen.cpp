@@ -99,8 +99,10 @@ bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
       result = DecodeIntoSlot(s, *bytes);
   }
   if (result == Decoded::kNotAPicture) {
-    if (const auto res = zv::CurrentHost().FindResource(name, "BITMAP"))
+    if (const auto res = zv::CurrentHost().FindResource(name, "BITMAP")) {
       result = DecodeIntoSlot(s, {res->data, res->size});
+      zv::CurrentHost().DoneWithResource(*res);
+    }
   }
   if (result != Decoded::kPicture) {
     zvSystem::ShowError(caption, kBmpError);

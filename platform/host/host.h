@@ -102,6 +102,9 @@ class Host {
   // A resource of the program by name and type ("BITMAP", "WAVE", "RCDATA").
   virtual std::optional<ResourceData> FindResource(std::string_view name,
                                                    std::string_view type) = 0;
+  // Says that the program has made what it needs from a resource, so that its bytes need not
+  // stay in memory (they can be read again if the resource is asked for again).
+  virtual void DoneWithResource(const ResourceData& resource) {}
 
   // --- audio -----------------------------------------------------------------------------
   // Opens the output device; the callback runs on the audio thread. False when there is

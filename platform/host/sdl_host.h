@@ -55,6 +55,7 @@ class SdlHost : public Host {
 
   std::string ExeFolder() override;
   std::optional<ResourceData> FindResource(std::string_view name, std::string_view type) override;
+  void DoneWithResource(const ResourceData& resource) override;
 
   bool OpenAudio(int sampleRate, AudioCallback callback, void* user) override;
   int AudioSampleRate() override { return audioRate_; }
