@@ -1,5 +1,7 @@
 #include "asset_tree.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -22,6 +24,15 @@ std::optional<zv::Picture> LoadPicture(const std::string& name) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(TreePath(name));
   if (bytes.empty()) return std::nullopt;
   return zv::DecodeBmp(bytes.data(), bytes.size());
+}
+
+zv::Picture MustLoadPicture(const std::string& name) {
+  std::optional<zv::Picture> p = LoadPicture(name);
+  if (!p) {
+    ADD_FAILURE() << name << " cannot be read";
+    return {};
+  }
+  return *p;
 }
 
 const std::vector<PictureNeed>& DrawnPictures() {

@@ -16,6 +16,9 @@ std::string TreePath(const std::string& name);
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 // A picture of the tree decoded by the game's own BMP reader.
 std::optional<zv::Picture> LoadPicture(const std::string& name);
+// The same, for a picture the test cannot do without: an unreadable one fails the test and
+// gives an empty picture.
+zv::Picture MustLoadPicture(const std::string& name);
 
 // A picture the game draws: the size its drawing code reads. `exact` where the game relies
 // on the picture being no bigger (tiles stacked at their height, sprites drawn whole).

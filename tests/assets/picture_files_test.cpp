@@ -15,6 +15,7 @@ namespace {
 
 using assets_test::DrawnPictures;
 using assets_test::LoadPicture;
+using assets_test::MustLoadPicture;
 using assets_test::ReadFileBytes;
 using assets_test::TreePath;
 using assets_test::VisiblePixels;
@@ -24,15 +25,6 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 int Le16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return b[at] | b[at + 1] << 8;
-}
-
-zv::Picture Must(const std::string& name) {
-  std::optional<zv::Picture> p = LoadPicture(name);
-  if (!p) {
-    ADD_FAILURE() << name << " cannot be read";
-    return {};
-  }
-  return *p;
 }
 
 std::uint32_t At(const zv::Picture& p, int x, int y) {
@@ -69,7 +61,7 @@ TEST(PictureFiles, DrawnPicturesHaveTheSizeTheirDrawingReads) {
   for (const assets_test::PictureNeed& need : DrawnPictures()) {
     SCOPED_TRACE(need.name);
     EXPECT_TRUE(loaded.count(need.name)) << "not a picture the game loads";
-    const zv::Picture p = Must(need.name);
+    const zv::Picture p = MustLoadPicture(need.name);
     if (need.exact) {
       EXPECT_EQ(p.width, need.width);
       EXPECT_EQ(p.height, need.height);
@@ -85,7 +77,7 @@ TEST(PictureFiles, EveryOpaquePixelHasAChannelOfSixteenOrMore) {
   // on one display depth and vanish on another.
   for (int i = 0; i < kAssetLoadCount; ++i) {
     if (kAssetLoads[i].kind != AssetKind::Picture) continue;
-    const zv::Picture p = Must(kAssetLoads[i].path);
+    const zv::Picture p = MustLoadPicture(kAssetLoads[i].path);
     int bad = 0;
     for (std::uint32_t v : p.pixels) {
       const int r = v >> 16 & 0xFF, g = v >> 8 & 0xFF, b = v & 0xFF;
@@ -112,27 +104,27 @@ TEST(PictureFiles, EveryFrameOfAStripShowsSomething) {
       {"IMAGE/SUJI09_2.BMP", 20, 25, 10},
   };
   for (const Strip& s : strips) {
-    const zv::Picture p = Must(s.name);
+    const zv::Picture p = MustLoadPicture(s.name);
     for (int f = 0; f < s.cells; ++f)
       EXPECT_GE(VisiblePixels(p, f * s.cellW, 0, (f + 1) * s.cellW, s.cellH), 12)
           << s.name << " frame " << f;
   }
   // Sheets with cells in two rows or at given places.
-  const zv::Picture fragments = Must("IMAGE/GFBAK1.BMP");
+  const zv::Picture fragments = MustLoadPicture("IMAGE/GFBAK1.BMP");
   for (int row = 0; row < 2; ++row)
     for (int col = row; col < 8; ++col)
       EXPECT_GE(VisiblePixels(fragments, 60 * col, 60 * row, 60 * col + 60, 60 * row + 60), 50)
           << "fragment cell " << col << "," << row;
-  const zv::Picture pairs = Must("IMAGE/VAL405.BMP");
+  const zv::Picture pairs = MustLoadPicture("IMAGE/VAL405.BMP");
   for (int cell = 2; cell < 5; ++cell)
     EXPECT_GE(VisiblePixels(pairs, 40 * cell, 0, 40 * cell + 40, 40), 50) << "VAL405 cell " << cell;
-  EXPECT_GE(VisiblePixels(Must("IMAGE/SFLHV1.BMP"), 120, 0, 180, 60), 50);
-  EXPECT_GE(VisiblePixels(Must("IMAGE/MYME1.BMP"), 180, 0, 240, 70), 1200);
+  EXPECT_GE(VisiblePixels(MustLoadPicture("IMAGE/SFLHV1.BMP"), 120, 0, 180, 60), 50);
+  EXPECT_GE(VisiblePixels(MustLoadPicture("IMAGE/MYME1.BMP"), 180, 0, 240, 70), 1200);
 }
 
 TEST(PictureFiles, HudCellsHoldDistinctDigitsStreaksAndTheLifeLabel) {
-  const zv::Picture hud = Must("IMAGE/MYMY.BMP");
-  const zv::Picture big = Must("IMAGE/SUJI09_2.BMP");
+  const zv::Picture hud = MustLoadPicture("IMAGE/MYMY.BMP");
+  const zv::Picture big = MustLoadPicture("IMAGE/SUJI09_2.BMP");
   auto cell = [](const zv::Picture& p, int x0, int y0, int w, int h) {
     std::vector<std::uint32_t> v;
     for (int y = y0; y < y0 + h; ++y)
@@ -156,7 +148,7 @@ TEST(PictureFiles, HudSmallPrintIsOutlinedAndTheScoreDigitsKeepApart) {
   // The HUD lies over bosses and explosions as bright as its print. Every lit pixel of the
   // small digits and the life label is ringed by opaque pixels inside its own cell, and the
   // ring, where it meets the transparent black, is dark.
-  const zv::Picture hud = Must("IMAGE/MYMY.BMP");
+  const zv::Picture hud = MustLoadPicture("IMAGE/MYMY.BMP");
   struct Cell {
     const char* what;
     int x0, y0, w, h;
@@ -195,7 +187,7 @@ TEST(PictureFiles, HudSmallPrintIsOutlinedAndTheScoreDigitsKeepApart) {
   }
   // The large digits are drawn side by side at their cells' width: each cell keeps a clear
   // pixel on all four sides so that neighbouring digits never touch.
-  const zv::Picture big = Must("IMAGE/SUJI09_2.BMP");
+  const zv::Picture big = MustLoadPicture("IMAGE/SUJI09_2.BMP");
   for (int d = 0; d < 10; ++d) {
     int border = 0;
     for (int y = 0; y < 25; ++y)
@@ -209,7 +201,7 @@ TEST(PictureFiles, ShipFragmentsBurnInEveryFrameTheyAreShown) {
   // The ship breaks up in flames: in every cell of the fragment sheet that is played, most of
   // what shows is fire (bright red to yellow, or white hot) and little of it is dull smoke
   // or soot, to the cycle's last frame.
-  const zv::Picture fragments = Must("IMAGE/GFBAK1.BMP");
+  const zv::Picture fragments = MustLoadPicture("IMAGE/GFBAK1.BMP");
   for (int row = 0; row < 2; ++row)
     for (int col = row; col < 8; ++col) {
       int visible = 0, fire = 0, dull = 0;
@@ -236,8 +228,8 @@ TEST(PictureFiles, ShipFragmentsBurnInEveryFrameTheyAreShown) {
 
 TEST(PictureFiles, ShipFlameShowsWhereTheShipLeavesRoom) {
   // The flame frame is drawn first at the ship's corner and the ship over it.
-  const zv::Picture ship = Must("IMAGE/MYME1.BMP");
-  const zv::Picture flame = Must("IMAGE/MYME1F1.BMP");
+  const zv::Picture ship = MustLoadPicture("IMAGE/MYME1.BMP");
+  const zv::Picture flame = MustLoadPicture("IMAGE/MYME1F1.BMP");
   for (int f = 0; f < 3; ++f) {
     int shown = 0;
     for (int y = 0; y < 80; ++y)
@@ -270,8 +262,8 @@ TEST(PictureFiles, EnemyFlamesRiseOutOfTheirEngines) {
       {"IMAGE/ZAKU/SZAK10.BMP", "IMAGE/ZFIRE2.BMP", {70, 150}, -5, 2},
   };
   for (const Kind& k : kinds) {
-    const zv::Picture body = Must(k.body);
-    const zv::Picture flame = Must(k.flame);
+    const zv::Picture body = MustLoadPicture(k.body);
+    const zv::Picture flame = MustLoadPicture(k.flame);
     for (int f = 0; f < 20; ++f)
       for (int n = 0; n < k.flames; ++n) {
         int shown = 0, touching = 0;
@@ -299,7 +291,7 @@ TEST(PictureFiles, BackgroundTilesCoverTheFieldAndRepeatWithoutASeam) {
   for (const char* name :
        {"IMAGE/BACK/BBACK1S.BMP", "IMAGE/BACK/BBACK2S.BMP", "IMAGE/BACK/BBACK3S.BMP"}) {
     SCOPED_TRACE(name);
-    const zv::Picture p = Must(name);
+    const zv::Picture p = MustLoadPicture(name);
     ASSERT_EQ(p.height, 480);
     EXPECT_EQ(VisiblePixels(p, 0, 0, 360, 480), 360 * 480) << "a hole would show the black screen";
     auto rowDiff = [&](int a, int b) {
@@ -321,7 +313,7 @@ TEST(PictureFiles, BackgroundTilesCoverTheFieldAndRepeatWithoutASeam) {
 TEST(PictureFiles, WidePicturesKeepTheirContentInsideTheField) {
   // The ranking heading is drawn 20 pixels left of the field: its outer 20 columns are
   // outside it on both sides.
-  const zv::Picture heading = Must("IMAGE/RANKING1.BMP");
+  const zv::Picture heading = MustLoadPicture("IMAGE/RANKING1.BMP");
   EXPECT_EQ(VisiblePixels(heading, 0, 0, 20, 100), 0);
   EXPECT_EQ(VisiblePixels(heading, 380, 0, 400, 100), 0);
   EXPECT_GE(VisiblePixels(heading, 20, 0, 380, 100), 3000);
@@ -329,10 +321,10 @@ TEST(PictureFiles, WidePicturesKeepTheirContentInsideTheField) {
 
 TEST(PictureFiles, EachBossDamageSpriteIsMoreWreckedThanTheOneBefore) {
   for (const char* boss : {"IMAGE/BOSS/BOSS41", "IMAGE/BOSS/BOSS71"}) {
-    const zv::Picture whole = Must(std::string(boss) + ".BMP");
+    const zv::Picture whole = MustLoadPicture(std::string(boss) + ".BMP");
     double last = 0;
     for (const char* stage : {"_1", "_2", "_3"}) {
-      const zv::Picture hurt = Must(std::string(boss) + stage + ".BMP");
+      const zv::Picture hurt = MustLoadPicture(std::string(boss) + stage + ".BMP");
       ASSERT_EQ(hurt.pixels.size(), whole.pixels.size());
       double change = 0;
       for (std::size_t i = 0; i < whole.pixels.size(); ++i)

@@ -12,20 +12,11 @@
 
 namespace {
 
-using assets_test::LoadPicture;
+using assets_test::MustLoadPicture;
 
 struct Rect {
   int x0, y0, w, h;
 };
-
-zv::Picture Must(const std::string& name) {
-  std::optional<zv::Picture> p = LoadPicture(name);
-  if (!p) {
-    ADD_FAILURE() << name << " cannot be read";
-    return {};
-  }
-  return *p;
-}
 
 struct Rgb {
   double r, g, b;  // 0..255
@@ -123,7 +114,7 @@ double RimContrast(Rgb rim, const std::vector<Lab>& background) {
 }
 
 std::vector<Lab> BackgroundLab(const std::string& name) {
-  const zv::Picture p = Must(name);
+  const zv::Picture p = MustLoadPicture(name);
   std::vector<Lab> out;
   out.reserve(p.pixels.size());
   for (std::uint32_t v : p.pixels) out.push_back(ToLab(ColourOf(v)));
@@ -216,7 +207,7 @@ TEST(ShotColours, EveryEnemyShotStandsOutFromItsStagesBackground) {
     const std::vector<Lab> background = BackgroundLab(stage.background);
     ASSERT_FALSE(background.empty());
     for (const ShotPicture& shot : stage.shots) {
-      const zv::Picture p = Must(shot.name);
+      const zv::Picture p = MustLoadPicture(shot.name);
       ASSERT_GE(p.width, shot.rect.x0 + shot.rect.w) << shot.name;
       ASSERT_GE(p.height, shot.rect.y0 + shot.rect.h) << shot.name;
       const Rgb rim = RimColour(p, shot.rect);
@@ -267,7 +258,7 @@ TEST(ShotColours, EverythingTheShipFiresIsBlueCyanOrWhite) {
       "IMAGE/HAHEN2.BMP",
   };
   for (const char* name : pictures) {
-    const zv::Picture p = Must(name);
+    const zv::Picture p = MustLoadPicture(name);
     int coloured = 0, outside = 0;
     for (std::uint32_t v : p.pixels) {
       if (v == 0) continue;
@@ -287,7 +278,7 @@ TEST(ShotColours, NoEnemyShotWearsTheShipsColours) {
   // that colour is never the ship's blue or cyan, however light.
   for (const StageShots& stage : Stages())
     for (const ShotPicture& shot : stage.shots) {
-      const Hsv rim = ToHsv(RimColour(Must(shot.name), shot.rect));
+      const Hsv rim = ToHsv(RimColour(MustLoadPicture(shot.name), shot.rect));
       EXPECT_FALSE(rim.s >= 0.2 && ShipHue(rim))
           << shot.name << " at x " << shot.rect.x0 << ": rim hue " << rim.h << ", saturation "
           << rim.s;
