@@ -215,12 +215,11 @@ void Mixer::Render(std::int16_t* out, int frames) {
     std::fill_n(left_.begin(), n, 0.0f);
     std::fill_n(right_.begin(), n, 0.0f);
     if (music_) {
-      std::fill_n(musicLeft_.begin(), n, 0.0f);
-      std::fill_n(musicRight_.begin(), n, 0.0f);
-      music_->RenderAdd(musicLeft_.data(), musicRight_.data(), n);
+      // The music goes first onto the silent block, so it is brought to its level in place.
+      music_->RenderAdd(left_.data(), right_.data(), n);
       for (int i = 0; i < n; ++i) {
-        left_[i] = musicLeft_[i] * kMusicLevel;
-        right_[i] = musicRight_[i] * kMusicLevel;
+        left_[i] *= kMusicLevel;
+        right_[i] *= kMusicLevel;
       }
     }
     for (Voice& v : voices_) {

@@ -119,5 +119,4 @@ class Mixer {
   int lastRenderFrames_ = 0;
   std::array<Voice, kMaxVoices> voices_;
   std::array<float, kBlock> left_{}, right_{};
-  std::array<float, kBlock> musicLeft_{}, musicRight_{};
 };
