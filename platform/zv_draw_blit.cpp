@@ -3,6 +3,7 @@
 
 #include "platform/frame_loop.h"
 #include "platform/host/host.h"
+#include "platform/media/blit_rect.h"
 #include "platform/platform_state.h"
 #include "platform/screen_transition.h"
 #include "platform/sprite_table.h"
@@ -43,7 +44,7 @@ BlitResult BlitSlot(int x, int y, int slot, int srcLeft, int srcTop, int srcRigh
   if (srcLeft < 0 || srcTop < 0 || srcRight > src->width || srcBottom > src->height)
     return BlitResult::Done;
   if (x < 0 || y < 0 || x + w > dst->width || y + h > dst->height) return BlitResult::Done;
-  zv::CopyRect(*dst, x, y, *src, srcLeft, srcTop, w, h, keyed);
+  zv::blit::CopyRect(*dst, x, y, *src, srcLeft, srcTop, w, h, keyed);
   return BlitResult::Done;
 }
 

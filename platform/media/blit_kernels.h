@@ -10,17 +10,9 @@
 namespace zv {
 
 // Every source pixel that differs from the key replaces the destination pixel; pixels equal to
-// the key leave it as it was.
-void KeyedRow(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t key);
-void KeyedRow(std::uint16_t* dst, const std::uint16_t* src, int count, std::uint16_t key);
+// the key leave it as it was. The keyed copy of a rectangle is zv::CopyRect (surface.h).
 void KeyedRowPlain(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t key);
 void KeyedRowPlain(std::uint16_t* dst, const std::uint16_t* src, int count, std::uint16_t key);
-
-// The keyed copy of a rectangle, w x h pixels, rows `dstPitch` and `srcPitch` pixels apart.
-void KeyedRect(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch, int w,
-               int h, std::uint32_t key);
-void KeyedRect(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch, int w,
-               int h, std::uint16_t key);
 
 // The additive blend of 0x00RRGGBB pixels: each 8-bit channel of the source added to the
 // destination's and clamped at 255, the top byte cleared; a source pixel of 0 leaves the
