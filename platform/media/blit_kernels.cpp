@@ -1,7 +1,6 @@
 #include "platform/media/blit_kernels.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/media/blit_rect.h"
 #include "platform/media/surface.h"
@@ -9,13 +8,11 @@
 namespace zv {
 
 void KeyedRowPlain(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t key) {
-  for (int i = 0; i < count; ++i)
-    if (src[i] != key) dst[i] = src[i];
+  blit::KeyedPixels(dst, src, count, key);
 }
 
 void KeyedRowPlain(std::uint16_t* dst, const std::uint16_t* src, int count, std::uint16_t key) {
-  for (int i = 0; i < count; ++i)
-    if (src[i] != key) dst[i] = src[i];
+  blit::KeyedPixels(dst, src, count, key);
 }
 
 void AddRowPlain(std::uint32_t* dst, const std::uint32_t* src, int count) {

@@ -16,6 +16,8 @@
 
 namespace zv::blit {
 
+// The keyed copy pixel by pixel: the rows too narrow for a vector, and zv::KeyedRowPlain, the
+// rule the vector loops are tested against.
 template <class Pixel>
 inline void KeyedPixels(Pixel* dst, const Pixel* src, int count, Pixel key) {
   for (int i = 0; i < count; ++i)
@@ -52,7 +54,7 @@ inline __m128i KeyedBlend(__m128i s, __m128i d, __m128i isKey) {
   return _mm_or_si128(_mm_and_si128(isKey, d), _mm_andnot_si128(isKey, s));
 }
 
-// A row of at least one vector is covered by whole vectors, two at a time where it can: two
+// A row wider than two vectors is covered by whole vectors, two at a time where it can: two
 // without the key are stored whole, without reading the destination, so that the solid middle
 // of a picture is a plain copy; the others are blended without a branch per pixel. The row's
 // last vector ends with the row and may overlap the one before it. It is blended from the
@@ -87,8 +89,10 @@ inline __attribute__((always_inline)) void KeyedRowVectors(Pixel* dst, const Pix
 
 // The width decides the row loop once for the whole rectangle. A row narrower than a vector
 // takes the plain loop. A row of exactly one vector (a small sprite, or the half of one the
-// clip leaves) is one blend; a row of up to two vectors is two, the second ending with the row,
-// both blended from the destination as it was, so that where they overlap they write the same.
+// clip leaves) is one blend: the two-vector loop would store it twice over the same bytes, and
+// the next draw's read of them then waits for both stores, which costs a small sprite a third of
+// its time. A row of up to two vectors is two, the second ending with the row, both blended from
+// the destination as it was, so that where they overlap they write the same.
 template <class Pixel>
 inline __attribute__((always_inline)) void KeyedRect(Pixel* dst, int dstPitch, const Pixel* src,
                                                      int srcPitch, int w, int h, Pixel key) {
