@@ -380,9 +380,14 @@ void SdlHost::WaitForTimerTick() {
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
   const std::uint64_t period = freq / kTicksPerSecond;
   std::uint64_t now = SDL_GetPerformanceCounter();
-  // Ticks follow each other a sixtieth of a second apart; after a stall the count starts anew
-  // rather than running fast to catch up.
-  if (nextTickCounter_ == 0 || now > nextTickCounter_ + period) nextTickCounter_ = now + period;
+  // Ticks follow each other a sixtieth of a second apart, counted from the first wait, which
+  // is a tick itself: a display's blank may come at any moment, and the first picture is not
+  // held back a whole tick for one. After a stall the count starts anew rather than running
+  // fast to catch up.
+  if (nextTickCounter_ == 0)
+    nextTickCounter_ = now;
+  else if (now > nextTickCounter_ + period)
+    nextTickCounter_ = now + period;
   WaitUntil(nextTickCounter_);
   nextTickCounter_ += period;
 }
