@@ -59,7 +59,13 @@ void zvSound::PlayMidi(const char* name, int loop) {
   const bool fits = std::snprintf(nullptr, 0, kOpenFormat, folder, name) < kCommandSize;
   if (fits) zvSystem::FormatString(command, kOpenFormat, folder, name);
   if (MidiOpen) StopMidi();
-  if (!fits) return;
+  if (!fits) {
+    // Nothing else would tell the player why the game is silent.
+    const int room = kCommandSize - 1 - static_cast<int>(std::strlen(kOpenFormat) - 4);
+    std::fprintf(stderr, "%s%s: no music, the tune's path is longer than %d characters\n", folder,
+                 name, room);
+    return;
+  }
   // The tune starts now, on its first frame, with the synthesizer that plays it: if the
   // synthesizer is still loading, the game waits for it here.
   AwaitMusicSynth();

@@ -214,21 +214,32 @@ int zvSound::ResetStream(int slot) {
   SoundSlot* s = LoadedSlot(slot);
   if (!s) return 0;
   SoundStream& stream = s->stream;
-  std::FILE* file = std::fopen(stream.fileName, "rb");
-  if (!file) return zvSystem::ShowError(kStreamCaption, "パックファイル名が指定されていません");
-  if (std::fseek(file, stream.offset, SEEK_SET) != 0) {
-    std::fclose(file);
+  // Only a regular file is read: a folder, a FIFO or a device counts as no file at all.
+  zv::MediaFile file(stream.fileName);
+  if (!file.IsOpen()) {
+    return zvSystem::ShowError(kStreamCaption, "パックファイル名が指定されていません");
+  }
+  if (stream.offset < 0) return zvSystem::ShowError(kStreamCaption, "ストリーミング再生できません");
+  // A start past the end reads nothing, as does a count of none.
+  const std::uint64_t start = std::min<std::uint64_t>(stream.offset, file.Size());
+  const std::uint64_t got =
+      std::min<std::uint64_t>(std::max(0, stream.byteCount), file.Size() - start);
+  // Copy 0 takes what was read, as far as its buffer reaches; no more is read than it holds.
+  std::size_t room = 0;
+  {
+    SoundLock lock;
+    room = SoundMixer()->SampleBytes(s->buffers[0]).size();
+  }
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min<std::uint64_t>(room, got)));
+  if (!file.Skip(start) || !file.Read(block.data(), block.size())) {
     return zvSystem::ShowError(kStreamCaption, "ストリーミング再生できません");
   }
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::max(0, stream.byteCount)));
-  const std::size_t got = std::fread(block.data(), 1, block.size(), file);
-  stream.filePosition = std::ftell(file);
+  {
+    SoundLock lock;
+    std::memcpy(SoundMixer()->SampleBytes(s->buffers[0]).data(), block.data(), block.size());
+  }
+  stream.filePosition = stream.offset + static_cast<long>(got);
   stream.bytesLoaded = static_cast<int>(got);
-  std::fclose(file);
-  SoundLock lock;
-  // Copy 0 takes what was read, as far as its buffer reaches.
-  const std::span<std::uint8_t> target = SoundMixer()->SampleBytes(s->buffers[0]);
-  std::memcpy(target.data(), block.data(), std::min(target.size(), got));
   return 1;
 }
 

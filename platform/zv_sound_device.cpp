@@ -82,6 +82,14 @@ zv::Host* DeviceHost() {
   return gDevice.host;
 }
 
+// Gives the music the synthesizer it plays, while the audio callback is held off.
+void HandOverSynth(MidiOutput* synth) {
+  zv::Host* host = DeviceHost();
+  if (host) host->LockAudio();
+  gMusic.SetOutput(synth);
+  if (host) host->UnlockAudio();
+}
+
 }  // namespace
 
 bool OpenSoundDevice() {
@@ -109,12 +117,14 @@ void AwaitMusicSynth() {
   if (!gSynthLoad.valid()) return;
   MidiOutput* synth = gSynthLoad.get();
   if (DeviceHost() == nullptr) return;
-  SoundLock lock;
-  gMusic.SetOutput(synth);
+  HandOverSynth(synth);
 }
 
 void SetMusicSynthMaker(MusicSynthMaker maker) {
-  if (gSynthLoad.valid()) gSynthLoad.wait();
+  // The synthesizer about to be dropped is taken from the music first, and one still being
+  // made is not handed over later: the music stays silent until the device opens again.
+  if (gSynthLoad.valid()) gSynthLoad.get();
+  HandOverSynth(nullptr);
   gMaker = maker ? std::move(maker) : MakeSoundfontSynth;
   gSynth = {};
 }

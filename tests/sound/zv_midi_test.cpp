@@ -15,6 +15,7 @@
 #include "platform/win_main.h"
 #include "platform/win_messages.h"
 #include "platform/zv_sound.h"
+#include "platform/zv_sound_device.h"
 #include "smf_builder.h"
 #include "sound_fixture.h"
 #include "support/unreadable_files.h"
@@ -122,9 +123,14 @@ TEST_F(MusicTest, APathTooLongForTheCommandIsRefusedWhole) {
   const std::string fixed = "open \"\" type sequencer alias midi";
   const std::string fits(255 - fixed.size() - folder.size(), 'm');
   const std::string tooLong = fits + "m";
+  testing::internal::CaptureStderr();
   zvSound::PlayMidi(tooLong.c_str(), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{"stop midi", "close midi"}));
   EXPECT_EQ(MidiOpen, 0);
+  // The player is told why there is no music.
+  EXPECT_EQ(said, folder + tooLong + ": no music, the tune's path is longer than " +
+                      std::to_string(fits.size() + folder.size()) + " characters\n");
 
   ClearMciCommandLog();
   zvSound::PlayMidi(fits.c_str(), 1);
@@ -242,6 +248,53 @@ TEST_F(MusicTest, WithoutASoundDeviceTheCommandsStillGoOut) {
   EXPECT_EQ(Status(), "playing");
   zvSound::StopMidi();
   EXPECT_TRUE(host.ErrorBoxes().empty());
+}
+
+// A synthesizer that hums whatever it is sent, so that the test hears whether it is played.
+class HummingSynth : public MidiOutput {
+ public:
+  void Send(std::uint8_t, std::uint8_t, std::uint8_t) override {}
+  void AllNotesOff() override {}
+  void Reset() override {}
+  void RenderAdd(float* left, float* right, int frames) override {
+    for (int i = 0; i < frames; ++i) {
+      left[i] += 0.25f;
+      right[i] += 0.25f;
+    }
+  }
+};
+
+class DroppedSynthTest : public MusicTest {
+ protected:
+  void TearDown() override {
+    SetMusicSynthMaker(nullptr);
+    MusicTest::TearDown();
+  }
+  static void HumFromNowOn() {
+    SetMusicSynthMaker([](int) { return std::make_unique<HummingSynth>(); });
+  }
+  int Peak(int frames) {
+    int peak = 0;
+    for (std::int16_t s : host.PullAudio(frames)) peak = std::max(peak, std::abs(int{s}));
+    return peak;
+  }
+};
+
+TEST_F(DroppedSynthTest, TheMusicLetsGoOfASynthesizerThatTheHookDrops) {
+  HumFromNowOn();
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  ASSERT_GT(Peak(256), 0) << "the hum is heard";
+  SetMusicSynthMaker(nullptr);
+  EXPECT_EQ(Peak(256), 0) << "the dropped synthesizer is not played any more";
+
+  // Dropped while it is still being made: it is not handed to the music afterwards.
+  HumFromNowOn();
+  zvSound::Init();
+  SetMusicSynthMaker(nullptr);
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  EXPECT_EQ(Status(), "playing");
+  EXPECT_EQ(Peak(256), 0);
 }
 
 }  // namespace

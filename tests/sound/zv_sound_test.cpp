@@ -357,4 +357,27 @@ TEST_F(EffectsTest, StreamRefillsTheFirstCopyFromItsFile) {
             (std::vector<std::string>{"zvSound::ResetStream : ストリーミング再生できません"}));
 }
 
+TEST_F(EffectsTest, AStreamFileThatCannotBeReadIsTakenForAMissingOne) {
+  OpenScreen();
+  WriteBeside("A.WAV", ShotWave());
+  const int slot = zvSound::LoadObject("A.WAV", 1);
+  SoundStream& stream = SoundSlots[slot].stream;
+  const std::string path = folder + "STREAM.PAK";
+  std::snprintf(stream.fileName, sizeof stream.fileName, "%s", path.c_str());
+  stream.byteCount = 4;
+  for (const zvtest::UnreadableCase& c : zvtest::kUnreadableCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(zvtest::MakeUnreadable(path, c.kind));
+    host.ClearErrorBoxes();
+    // Stops at the first case that is read as a file: a FIFO would hold the read for ever.
+    ASSERT_EQ(zvSound::ResetStream(slot), 0);
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::string>{"zvSound::ResetStream : パックファイル名が指定されていません"}));
+  }
+  // The copy still plays its own samples.
+  zvSound::Play(slot, 0);
+  EXPECT_EQ(Left(host.PullAudio(2)), (std::vector<std::int16_t>{1000, 2000}));
+}
+
 }  // namespace
