@@ -28,11 +28,6 @@ std::vector<std::int16_t> Left(const std::vector<std::int16_t>& out) {
   return l;
 }
 
-// What the output holds for a mix sample above the limiter's knee.
-std::int16_t Limited(float mix) {
-  return static_cast<std::int16_t>(std::lrint(Mixer::Limit(mix) * 32768.0f));
-}
-
 // A clock the test moves by hand, in seconds.
 struct HandClock {
   double now = 0;
@@ -128,11 +123,11 @@ TEST(Mixer, StereoAndEightBitSamples) {
   mixer.Play(stereo);
   EXPECT_EQ(Render(mixer, 2), (std::vector<std::int16_t>{100, -100, 200, -200}));
 
-  // Eight-bit samples are unsigned around 128; the extremes lie above the limiter's knee.
+  // Eight-bit samples are unsigned around 128; the extremes lie above the limiter's knee and
+  // come out bent towards its ceiling.
   const int bytes = mixer.CreateVoice(Format(1, 8), Bytes{0x80, 0xFF, 0x00, 0xC0});
   mixer.Play(bytes);
-  EXPECT_EQ(Left(Render(mixer, 4)),
-            (std::vector<std::int16_t>{0, Limited(32512 / 32768.0f), Limited(-1.0f), 16384}));
+  EXPECT_EQ(Left(Render(mixer, 4)), (std::vector<std::int16_t>{0, 30866, -30959, 16384}));
 }
 
 TEST(Mixer, VoicesAddUpUnderTheSoftLimiter) {
@@ -143,31 +138,25 @@ TEST(Mixer, VoicesAddUpUnderTheSoftLimiter) {
   mixer.Play(b);
   const std::vector<std::int16_t> out = Left(Render(mixer, 4));
   // Two loud copies together are squeezed below full scale instead of clipped; quiet ones add.
-  EXPECT_EQ(out[0], Limited(40000 / 32768.0f));
-  EXPECT_GT(out[0], 26214);
-  EXPECT_LT(out[0], 32767);
+  EXPECT_EQ(out[0], 32004);
   EXPECT_EQ(out[1], -out[0]);
   EXPECT_EQ(out[2], 200);
   EXPECT_EQ(out[3], 26000);  // just below the knee: as it is
 }
 
 TEST(Mixer, SoftLimiterFollowsToTheKneeAndNeverReachesFullScale) {
-  const float knee = Mixer::kLimiterKnee, ceiling = Mixer::kLimiterCeiling;
-  ASSERT_LT(knee, ceiling);
-  ASSERT_LT(ceiling * 32768.0f, 32766.5f) << "the ceiling itself must not round to full scale";
-  for (float x : {0.0f, 0.25f, -0.5f, knee, -knee}) EXPECT_EQ(Mixer::Limit(x), x);
+  for (float x : {0.0f, 0.25f, -0.5f, 0.8f, -0.8f}) EXPECT_EQ(Mixer::Limit(x), x);
   struct Case {
-    float in, atLeast, below;
+    float in, out;
   } cases[] = {
-      {knee + 0.01f, knee + 0.0099f, knee + 0.01f},  // bends gently at first
-      {1.0f, 0.9f, ceiling},
-      {2.0f, ceiling - 0.01f, ceiling},
-      {50.0f, ceiling - 1e-6f, ceiling + 1e-6f},  // a thousand copies: at the ceiling
+      {0.81f, 0.80999f},  // bends gently at first
+      {0.9f, 0.89084f},  {1.0f, 0.94480f},  {1.5f, 0.97985f},
+      {2.0f, 0.98000f},  {50.0f, 0.98000f},  // a thousand copies: at the ceiling
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
-    EXPECT_GE(Mixer::Limit(c.in), c.atLeast);
-    EXPECT_LT(Mixer::Limit(c.in), c.below);
+    EXPECT_NEAR(Mixer::Limit(c.in), c.out, 1e-5f);
+    EXPECT_LE(Mixer::Limit(c.in), 0.98f);
     EXPECT_EQ(Mixer::Limit(-c.in), -Mixer::Limit(c.in));
   }
   // Louder in, louder out, without a step anywhere.
@@ -178,6 +167,10 @@ TEST(Mixer, SoftLimiterFollowsToTheKneeAndNeverReachesFullScale) {
     ASSERT_LT(y - last, 0.0011f) << x;
     last = y;
   }
+  // Rendered: ten full-scale copies together stay clear of full scale.
+  Mixer mixer(kRate);
+  for (int i = 0; i < 10; ++i) mixer.Play(mixer.CreateVoice(Format(1, 16), Samples16({-32768})));
+  EXPECT_EQ(Left(Render(mixer, 1)), (std::vector<std::int16_t>{-32113}));
 }
 
 TEST(Mixer, MusicIsMixedUnderTheEffects) {
@@ -194,8 +187,8 @@ TEST(Mixer, MusicIsMixedUnderTheEffects) {
   mixer.Play(v);
   // Long enough to run over several internal blocks. The music comes in at its own level.
   const std::vector<std::int16_t> out = Render(mixer, 1000);
-  const int music = static_cast<int>(std::lrint(0.25f * Mixer::kMusicLevel * 32768.0f));
-  EXPECT_GT(Mixer::kMusicLevel, 1.0f) << "the synthesizer's output is brought up";
+  // The synthesizer's quarter of full scale is brought up to sit level with the effects.
+  const int music = 10650;
   EXPECT_EQ(tone.rendered, 1000);
   EXPECT_EQ(out[0], music + 1000);
   EXPECT_EQ(out[1], -music + 1000);
