@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asset_tree.h"
+#include "game/load_assets.h"
 #include "platform/media/wave_reader.h"
 
 namespace {
@@ -101,6 +102,28 @@ TEST(SoundFiles, TheExplosionHitsInItsFirstMillisecondsAndTailsOffQuickly) {
   EXPECT_GT(Loudness(s, 0, 16), 0.2f);
   EXPECT_LT(Loudness(s, LengthMs(s) - 50, LengthMs(s)), 0.1f * loudest);
   EXPECT_LT(std::fabs(s.samples.back()), 0.01f);
+}
+
+TEST(SoundFiles, EverySoundSwingsEvenlyAboutZero) {
+  // An offset is added to the mix for as long as the sound plays: it holds the music off
+  // centre, takes headroom from one side, and thumps where the sound starts and stops.
+  int sounds = 0;
+  for (int i = 0; i < kAssetLoadCount; ++i) {
+    if (kAssetLoads[i].kind != AssetKind::Sound) continue;
+    ++sounds;
+    const Sound s = ReadSound(kAssetLoads[i].path);
+    ASSERT_FALSE(s.samples.empty()) << kAssetLoads[i].path;
+    double sum = 0, squares = 0;
+    for (float v : s.samples) {
+      sum += v;
+      squares += double(v) * v;
+    }
+    const double n = static_cast<double>(s.samples.size());
+    const double mean = sum / n, rms = std::sqrt(squares / n);
+    EXPECT_LE(std::fabs(mean), 0.02 * rms)
+        << kAssetLoads[i].path << ": mean " << mean * 32768 << ", RMS " << rms * 32768;
+  }
+  EXPECT_EQ(sounds, 2);
 }
 
 }  // namespace

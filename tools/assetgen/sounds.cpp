@@ -11,7 +11,7 @@ constexpr float kPi = 3.14159265358979f;
 
 // The effects' peaks: the mixer plays them at their own level, so these set the balance of the
 // effects against the music.
-constexpr float kShotPeak = 0.22f;
+constexpr float kShotPeak = 0.27f;
 constexpr float kExplosionPeak = 0.34f;
 
 // White noise from a fixed seed: the same samples every build.
@@ -81,6 +81,7 @@ std::vector<std::uint8_t> EncodeWave(const std::vector<float>& samples) {
 std::vector<float> ShotSamples() {
   // A bright blip that drops in pitch, over a click of filtered noise: 70 ms.
   const int n = kSampleRate * 70 / 1000;
+  constexpr float kDuty = 0.35f;
   std::vector<float> s(n);
   Noise noise;
   LowPass lp;
@@ -90,7 +91,9 @@ std::vector<float> ShotSamples() {
     const float freq = 1500.0f * std::exp(-t * 28.0f) + 380.0f;
     phase += freq / kSampleRate;
     phase -= std::floor(phase);
-    const float pulse = phase < 0.35f ? 1.0f : -1.0f;  // narrow pulse: reedy, not harsh
+    // A narrow pulse is reedy, not harsh. Taken about its own mean, it carries no offset that
+    // would hold the whole mix off centre each time a gun fires.
+    const float pulse = (phase < kDuty ? 1.0f : -1.0f) - (2 * kDuty - 1);
     const float tone = lp.Run(pulse, 5200.0f) * std::exp(-t * 45.0f);
     const float click = noise.Next() * std::exp(-t * 260.0f);
     const float attack = std::min(1.0f, t / 0.0012f);
@@ -113,7 +116,7 @@ std::vector<float> ExplosionSamples() {
   const int n = kSampleRate * 450 / 1000;
   std::vector<float> s(n);
   Noise noise, sparks;
-  LowPass hiss, boom, boom2, rumble, rumble2;
+  LowPass hiss, boom, boom2, rumble, rumble2, drift;
   float spark = 0;
   for (int i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) / kSampleRate;
@@ -134,7 +137,10 @@ std::vector<float> ExplosionSamples() {
     const float deep = boom2.Run(boom.Run(white, 120.0f), 120.0f) * 4.0f * swell *
                        std::exp(-std::max(0.0f, t - 0.04f) * 9.0f);
     const float attack = std::min(1.0f, t / 0.0008f);
-    s[i] = attack * (0.8f * crackle + low + deep);
+    // Noise filtered this low wanders away from zero for longer than a tone takes; below
+    // hearing the blast is taken back to zero, so that it swings evenly about it.
+    const float blast = 0.8f * crackle + low + deep;
+    s[i] = attack * (blast - drift.Run(blast, 20.0f));
   }
   for (int i = 0; i < 256; ++i) s[n - 1 - i] *= static_cast<float>(i) / 256;
   // Soft clipping gives the impact its weight without harsh digital clipping.
