@@ -113,13 +113,20 @@ double RimContrast(Rgb rim, const std::vector<Lab>& background) {
   return d[k];
 }
 
-std::vector<Lab> BackgroundLab(const std::string& name) {
+// The colours of a picture's visible pixels (all of them for a background, which has no
+// transparent ones).
+std::vector<Lab> VisibleLab(const std::string& name) {
   const zv::Picture p = MustLoadPicture(name);
   std::vector<Lab> out;
   out.reserve(p.pixels.size());
-  for (std::uint32_t v : p.pixels) out.push_back(ToLab(ColourOf(v)));
+  for (std::uint32_t v : p.pixels)
+    if (v != 0) out.push_back(ToLab(ColourOf(v)));
   return out;
 }
+
+// The sparks the missiles strike off a boss: hundreds of them fill the boss and drift down
+// the field while it fires, so that the enemy's shots fly over them as over a background.
+constexpr const char* kSparks = "IMAGE/HAHEN2.BMP";
 
 // Nothing a stage boss or its popcorn enemies fire may come closer to the stage's background
 // than this: a colour difference well beyond a shade (about 2 is the smallest the eye tells
@@ -201,10 +208,12 @@ TEST(ShotColours, RimContrastSeesAShotOfTheBackgroundsOwnColour) {
   EXPECT_GT(RimContrast(violet, sky(40)), kLeastRimContrast);
 }
 
-TEST(ShotColours, EveryEnemyShotStandsOutFromItsStagesBackground) {
+TEST(ShotColours, EveryEnemyShotStandsOutFromItsStagesBackgroundAndTheSparks) {
+  const std::vector<Lab> sparks = VisibleLab(kSparks);
+  ASSERT_FALSE(sparks.empty());
   for (const StageShots& stage : Stages()) {
     SCOPED_TRACE(stage.background);
-    const std::vector<Lab> background = BackgroundLab(stage.background);
+    const std::vector<Lab> background = VisibleLab(stage.background);
     ASSERT_FALSE(background.empty());
     for (const ShotPicture& shot : stage.shots) {
       const zv::Picture p = MustLoadPicture(shot.name);
@@ -214,8 +223,27 @@ TEST(ShotColours, EveryEnemyShotStandsOutFromItsStagesBackground) {
       EXPECT_GE(RimContrast(rim, background), kLeastRimContrast)
           << shot.name << " at x " << shot.rect.x0 << ", rim colour " << rim.r << " " << rim.g
           << " " << rim.b;
+      EXPECT_GE(RimContrast(rim, sparks), kLeastRimContrast)
+          << shot.name << " at x " << shot.rect.x0 << " on the sparks, rim colour " << rim.r << " "
+          << rim.g << " " << rim.b;
     }
   }
+}
+
+TEST(ShotColours, TheSparksAreSmallAndDim) {
+  // A bright spark the size of its cell, hundreds of times over, buries the shots it falls
+  // among: each is a few pixels of no great brightness.
+  const zv::Picture p = MustLoadPicture(kSparks);
+  int lit = 0, brightest = 0;
+  for (std::uint32_t v : p.pixels) {
+    if (v == 0) continue;
+    ++lit;
+    brightest = std::max({brightest, static_cast<int>(v >> 16 & 0xFF),
+                          static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF)});
+  }
+  EXPECT_GT(lit, 0);
+  EXPECT_LE(lit, 16);
+  EXPECT_LE(brightest, 180);
 }
 
 // The ship's colours: hues from cyan (180) to blue (240), with a little room either side.
@@ -254,8 +282,8 @@ TEST(ShotColours, EverythingTheShipFiresIsBlueCyanOrWhite) {
       "IMAGE/MYRCL51G.BMP",
       "IMAGE/MYRCL55G.BMP",
       "IMAGE/MYRCL60G.BMP",
-      // The sparks the missiles strike off a boss: they fall like enemy shots.
-      "IMAGE/HAHEN2.BMP",
+      // The sparks fall among the enemy's shots and are never to be taken for them.
+      kSparks,
   };
   for (const char* name : pictures) {
     const zv::Picture p = MustLoadPicture(name);

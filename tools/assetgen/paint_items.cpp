@@ -84,12 +84,18 @@ void PaintPowerItem(Canvas& c, int) {
 }
 
 void PaintHitSpark(Canvas& c, int) {
-  // Sparks struck off a boss by the ship's missiles trickle down the field like enemy shots,
-  // so they wear the missiles' cool colours and are never mistaken for the enemy's fire.
-  const Vec o{7, 7};
-  Glow(c, o, 7, Hex(0x2090ff), 0.6f, 1.6f);
-  Sparkle(c, o, 7, 4, 0, Hex(0xe8faff), 1.0f);
-  Sparkle(c, o, 5, 4, Rad(45), Hex(0x60d0ff), 0.6f);
+  // Sparks struck off a boss by the ship's missiles: hundreds of them fill the boss and
+  // trickle down the field among the enemy's shots. Each is a small, dim twinkle in the
+  // missiles' cool colours, so that the cloud of them reads as sparks and every enemy shot
+  // stays plain over it: a 2x2 core with a darker pixel on each of its sides, set pixel by
+  // pixel since a painted glow would not stay this small.
+  const Rgb core = Hex(0x108cb4), side = Hex(0x145a6e);
+  for (int y = 5; y < 9; ++y)
+    for (int x = 5; x < 9; ++x) {
+      const bool inner = x >= 6 && x < 8 && y >= 6 && y < 8;
+      const bool corner = (x == 5 || x == 8) && (y == 5 || y == 8);
+      if (!corner) c.Over(x, y, inner ? core : side, 1);
+    }
 }
 
 void PaintBombRing(Canvas& c, int) {

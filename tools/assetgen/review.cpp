@@ -147,6 +147,17 @@ bool StageMock(const std::vector<PaintedPicture>& pics, const std::string& path,
   draw("VALL301", 120, 330, 0, 0, 30, 30);
   draw("VALL302", 150, 380, 0, 0, 30, 30);
   draw("VAL16241", 90, 420, 16 * 5, 0, 16, 16);
+  // The sparks of missiles held on the boss, drawn after the shots as the game draws them:
+  // a cloud over the boss that thins out down the field.
+  std::uint32_t seed = 12345;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>(seed >> 16) % range;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const int depth = std::min(next(420), next(420));
+    draw("HAHEN2", 20 + next(320), depth, 0, 0, 14, 14);
+  }
   draw("COIN1", 80, 470, 0, 0, 30, 30);
   draw("SPOWER1", 280, 420, 0, 0, 60, 60);
   // The ship with every weapon: main and wide shots, missiles curling out to the sides, the
@@ -164,7 +175,6 @@ bool StageMock(const std::vector<PaintedPicture>& pics, const std::string& path,
   draw("FLHST12", px - 5, py - 15, 0, 0, 70, 50);
   draw("MYME1F1", px, py, 60, 0, 60, 80);
   draw("MYME1.BMP", px, py, 180, 0, 60, 70);
-  draw("HAHEN2", 170, 180, 0, 0, 14, 14);
   // HUD: score, high score, life.
   const char* score = "000123450";
   for (int i = 0; i < 9; ++i) draw("SUJI09_2", 20 * i - 20, 0, 20 * (score[i] - '0'), 0, 20, 25);
