@@ -310,6 +310,32 @@ TEST(PictureFiles, BackgroundTilesCoverTheFieldAndRepeatWithoutASeam) {
   }
 }
 
+TEST(PictureFiles, TheClosingPicturesFadeIntoTheBlackAboveThem) {
+  // The ending draws them below its black starfield. Measured in bands of four rows (the
+  // mean of each pixel's brightest channel, transparent pixels black), the sky at the top of
+  // each picture starts as black as the field above it and brightens gently, with no edge.
+  for (const char* name : {"IMAGE/TEPX1.BMP", "IMAGE/TEPX2.BMP"}) {
+    SCOPED_TRACE(name);
+    const zv::Picture p = MustLoadPicture(name);
+    ASSERT_EQ(p.width, 360);
+    auto band = [&](int y0) {
+      double sum = 0;
+      for (int y = y0; y < y0 + 4; ++y)
+        for (int x = 0; x < 360; ++x) {
+          const std::uint32_t v = At(p, x, y);
+          sum += std::max({v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF});
+        }
+      return sum / (4 * 360);
+    };
+    EXPECT_LT(band(0), 1.0);
+    double above = 0;
+    for (int y = 0; y < 64; y += 4) {
+      EXPECT_LE(band(y) - above, 6.0) << "rows " << y << " to " << y + 3;
+      above = band(y);
+    }
+  }
+}
+
 TEST(PictureFiles, WidePicturesKeepTheirContentInsideTheField) {
   // The ranking heading is drawn 20 pixels left of the field: its outer 20 columns are
   // outside it on both sides.

@@ -26,14 +26,14 @@ std::uint32_t GamePixel(const Px& p) {
   // The outskirts of a glow: over a dark sky they would glow, but over a bright island a
   // keyed sprite shows them as a dark ring. Only the bright part of a halo is kept.
   if (p.a < 0.5f && top < kHaloFloor) return 0;
-  if (top < 16) {
+  if (top < kDarkestOpaque) {
     if (p.a < 0.5f) return 0;
-    // Keep the hue of a dark solid pixel while bringing its brightest channel to 16.
+    // Keep the hue of a dark solid pixel while bringing its brightest channel to the floor.
     if (top == 0) return 0x101010;
-    r = r * 16 / top;
-    g = g * 16 / top;
-    b = b * 16 / top;
-    if (std::max({r, g, b}) < 16) r = g = b = 16;
+    r = r * kDarkestOpaque / top;
+    g = g * kDarkestOpaque / top;
+    b = b * kDarkestOpaque / top;
+    if (std::max({r, g, b}) < kDarkestOpaque) r = g = b = kDarkestOpaque;
   }
   return static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 |
          static_cast<std::uint32_t>(b);

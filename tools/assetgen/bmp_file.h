@@ -12,6 +12,8 @@ namespace art {
 // a glow, the faint rim of an edge) drop out; dark pixels of solid coverage are lifted to
 // the darkest visible grey.
 std::uint32_t GamePixel(const Px& p);
+// The least value of an opaque pixel's brightest channel.
+constexpr int kDarkestOpaque = 16;
 
 // Uncompressed bottom-up 24-bit BMP with a 40-byte info header.
 std::vector<std::uint8_t> EncodeBmp(const Canvas& c);

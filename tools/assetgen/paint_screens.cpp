@@ -1,6 +1,9 @@
 // The title picture, the ending's caption and closing pictures, the ranking heading, the
 // continue prompt and the HUD's digits and label.
+#include <algorithm>
+
 #include "art_kit.h"
+#include "bmp_file.h"
 #include "painters.h"
 #include "pixel_font.h"
 
@@ -76,6 +79,37 @@ void ShipWithFlame(Canvas& c, Vec centre, float scale) {
   c.Paste(ship, static_cast<int>(corner.x), static_cast<int>(corner.y));
 }
 
+// The closing pictures are drawn below the black starfield of the ending: their top rows fade
+// into it instead of meeting it at a hard edge. Exact black is transparent and an opaque
+// pixel has no darker shade than the floor, so the last part of the fade, below the floor,
+// is an ordered dither of floor-dark pixels thinning out into the transparent black, through
+// which the ending's falling stars show.
+constexpr int kFadeRows = 96;
+void FadeTopIntoBlack(Canvas& c, int rows) {
+  constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  constexpr float kFloor = kDarkestOpaque / 255.0f;
+  for (int y = 0; y < std::min(rows, c.height()); ++y) {
+    const float k = Smooth(0, static_cast<float>(rows), y + 0.5f);
+    for (int x = 0; x < c.width(); ++x) {
+      Px& p = c.At(x, y);
+      const float top = std::max({p.r, p.g, p.b});
+      if (top * k >= kFloor) {
+        p = {p.r * k, p.g * k, p.b * k, p.a};
+        continue;
+      }
+      // A pixel this dark shows at the floor, as the picture would lift it, as often as its
+      // faded brightness asks.
+      const float often = std::max(top, kFloor) * k / kFloor;
+      if (often > (kBayer[y % 4][x % 4] + 0.5f) / 16) {
+        const float toFloor = top > 0 ? kFloor / top : 0;
+        p = {p.r * toFloor, p.g * toFloor, p.b * toFloor, 1};
+      } else {
+        p = {};
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void PaintStarrySky(Canvas& c, std::uint32_t seed) {
@@ -128,6 +162,7 @@ void PaintClosingPicture(Canvas& c, int variant) {
     DrawTextCentred(c, 180, 250, "THANK YOU FOR PLAYING", 2, Plain(0xd8e8ff, 1.5f));
     ShipWithFlame(c, {180, 370}, 0.9f);
   }
+  FadeTopIntoBlack(c, kFadeRows);
 }
 
 void PaintEndingCaption(Canvas& c, int) {
