@@ -2,6 +2,8 @@
 
 #include "game/game_state.h"
 #include "platform/build_config.h"
+#include "platform/draw_surfaces.h"
+#include "platform/picture_loading.h"
 #include "platform/platform_state.h"
 #include "platform/zv_draw.h"
 #include "platform/zv_sound.h"
@@ -26,7 +28,15 @@ const AssetLoad kAssetLoads[] = {ZV_ASSET_LOADS(ZV_ASSET_ROW)};
 #undef ZV_ASSET_ROW
 const int kAssetLoadCount = static_cast<int>(sizeof(kAssetLoads) / sizeof(kAssetLoads[0]));
 
+void StartLoadingAssets() {
+  std::vector<std::string> pictures;
+  for (const AssetLoad& load : kAssetLoads)
+    if (load.kind == AssetKind::Picture) pictures.emplace_back(load.path);
+  DecodePicturesAhead(std::move(pictures));
+}
+
 void LoadAssets() {
+  StartLoadingAssets();
   // A failing set-up or load shows its own error box; the game goes on with what it has, and
   // a picture that failed to load keeps slot 0, which draws nothing.
   // The screen of this build; the view is the field, so whatever lies beside it stays black.
@@ -37,6 +47,7 @@ void LoadAssets() {
     *load.global = load.kind == AssetKind::Picture ? zvDraw::LoadObject(load.path, kPictureMemory)
                                                    : zvSound::LoadObject(load.path, kSoundCopies);
   }
+  zv::EndDecodingAhead();
 
   HiScore = 500;
   ResetGameState();

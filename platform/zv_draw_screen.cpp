@@ -2,7 +2,7 @@
 // resources, blank slots, reloading, releasing and restoring after a surface loss.
 #include <cstdio>
 #include <cstring>
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +10,7 @@
 #include "platform/build_config.h"
 #include "platform/draw_surfaces.h"
 #include "platform/host/host.h"
-#include "platform/media/bmp_reader.h"
-#include "platform/media/media_file.h"
-#include "platform/media/media_limits.h"
+#include "platform/picture_loading.h"
 #include "platform/platform_state.h"
 #include "platform/sprite_table.h"
 #include "platform/zv_draw.h"
@@ -37,18 +35,13 @@ constexpr const char* kBmpError = "BMPファイルを読み込めません";
 constexpr const char* kNameTooLong = "ファイル名またはリソース名が長すぎます";
 constexpr const char* kTooManyObjects = "オブジェクト数が多過ぎます";
 constexpr int kMaxNameLength = kSlotNameSize - 1;
-constexpr int kPathBufferSize = 256;
-// A surface larger than this on a side cannot be made (nothing in the game comes close).
-constexpr int kMaxSurfaceSide = 8192;
 
 zv::PixelFormat gDisplayFormat = zv::PixelFormat::Rgb888;
 
 std::unique_ptr<zv::Surface> MakeSurface(int width, int height) {
   // Without the screen (before zvDraw::Screen, after the shutdown) no picture can be made.
   if (!DirectDrawReady) return nullptr;
-  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide)
-    return nullptr;
-  return std::make_unique<zv::Surface>(width, height, gDisplayFormat);
+  return zv::NewSurface(width, height, gDisplayFormat);
 }
 
 void ClearSlot(SpriteSlot& s) {
@@ -70,44 +63,28 @@ int FirstFreeSlot() {
   return 0;
 }
 
-enum class Decoded { kPicture, kNotAPicture, kNoSurface };
-
-// Decodes a BMP straight into a new surface of the slot. A file that is no picture leaves the
-// slot as it was; one whose surface cannot be made still gives the slot its size.
-Decoded DecodeIntoSlot(SpriteSlot& s, std::span<const std::uint8_t> file) {
-  const std::optional<zv::BmpLayout> layout = zv::ReadBmpLayout(file);
-  if (!layout) return Decoded::kNotAPicture;
-  std::unique_ptr<zv::Surface> surface = MakeSurface(layout->width, layout->height);
-  if (surface && !zv::DecodeBmpPixels(*layout, file, *surface)) return Decoded::kNotAPicture;
-  s.width = static_cast<std::uint16_t>(layout->width);
-  s.height = static_cast<std::uint16_t>(layout->height);
-  if (!surface) return Decoded::kNoSurface;
-  s.surface = std::move(surface);
-  return Decoded::kPicture;
-}
-
 // Fills a slot's picture from the file beside the program, else from the program's bitmap
-// resource of the same name. A file that cannot be read (a folder, a FIFO, too large, damaged)
-// counts as missing. False (after the error box) when neither gives a picture.
+// resource of the same name, taking it decoded ahead where the start-up did that. A picture
+// that cannot be made still gives the slot its size. False (after the error box) when neither
+// gives a picture.
 bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
   SpriteSlot& s = SpriteTable[slot];
-  Decoded result = Decoded::kNotAPicture;
   const std::string folder = zvSystem::GetExeFolder();
-  // The path must fit the program's 256-byte path buffer; a longer one names no file.
-  if (folder.size() + std::strlen(name) < kPathBufferSize) {
-    if (const auto bytes = zv::ReadMediaFile(folder + name, zv::kMaxBmpFileBytes))
-      result = DecodeIntoSlot(s, *bytes);
+  std::optional<zv::DecodedPicture> picture;
+  if (DirectDrawReady) picture = zv::TakePictureDecodedAhead(name, gDisplayFormat);
+  if (!picture) {
+    picture = zv::DecodePictureFile(zv::CurrentHost(), folder, name,
+                                    DirectDrawReady ? std::optional(gDisplayFormat) : std::nullopt);
   }
-  if (result == Decoded::kNotAPicture) {
-    if (const auto res = zv::CurrentHost().FindResource(name, "BITMAP")) {
-      result = DecodeIntoSlot(s, {res->data, res->size});
-      zv::CurrentHost().DoneWithResource(*res);
-    }
+  if (picture->result != zv::DecodedPicture::Result::kNotAPicture) {
+    s.width = static_cast<std::uint16_t>(picture->width);
+    s.height = static_cast<std::uint16_t>(picture->height);
   }
-  if (result != Decoded::kPicture) {
+  if (picture->result != zv::DecodedPicture::Result::kPicture) {
     zvSystem::ShowError(caption, kBmpError);
     return false;
   }
+  s.surface = std::move(picture->surface);
   s.colorKey = LoadKey();
   zvDraw::SetColorKey(s.surface.get(), s.colorKey);
   return true;
@@ -127,6 +104,8 @@ zv::Surface* GetSlotSurface(int slot) {
 }
 
 void ResetDrawState() {
+  // Nothing decoded ahead outlives a reset.
+  zv::EndDecodingAhead();
   for (SpriteSlot& s : SpriteTable) ClearSlot(s);
   BackSurface.reset();
   DirectDrawReady = 0;
@@ -135,6 +114,14 @@ void ResetDrawState() {
   PackFileName.clear();
   gDisplayFormat = zv::PixelFormat::Rgb888;
   PixelInfo = {};
+}
+
+void DecodePicturesAhead(std::vector<std::string> names) {
+  // Before the screen is set up its depth is not known: a full-screen build of 16 bits has
+  // that, any other most likely 32 (a 32-bit picture still gives the 16-bit one).
+  const bool sixteen = kFullScreenBuild && zvbuild::kEdition.fullScreenBits == 16;
+  zv::DecodePicturesAhead(zv::CurrentHost(), zvSystem::GetExeFolder(), std::move(names),
+                          sixteen ? zv::PixelFormat::Rgb565 : zv::PixelFormat::Rgb888);
 }
 
 int zvDraw::GetDesktopBits() {

@@ -16,9 +16,16 @@ namespace {
 // Both of the game's face names map to the installed Gothic font.
 constexpr const char* kFaceNames[] = {"標準明朝", "標準ゴシック"};
 
-TextFontCache& Fonts() {
+// The font, which the start-up may be reading on a worker thread (StartFontSetUp).
+TextFontCache& FontCache() {
   static TextFontCache fonts;
   return fonts;
+}
+
+// The font for the main thread's text, once any reading of it has finished.
+TextFontCache& Fonts() {
+  FinishFontSetUp();
+  return FontCache();
 }
 
 // The colours of the text being drawn: a fresh surface context draws black on white, opaque.
@@ -37,7 +44,7 @@ std::uint32_t ToRgb(std::uint32_t bgr) {
 }  // namespace
 
 void LoadTextFont() {
-  if (!Fonts().Loaded()) Fonts().Load(FindGothicFontPath());
+  if (!FontCache().Loaded()) FontCache().Load(FindGothicFontPath());
 }
 
 void zvDraw::BeginText(int face, int height, int angle, int bold, int italic, int underline) {

@@ -44,6 +44,13 @@ extern std::uint32_t TextColor, TextBkColor;
 // the game does not wait for it).
 void LoadTextFont();
 
+// Sets going, on a worker thread, the font set-up of zvDraw::InitFontList that touches no
+// state of the game (reading the font, asking the system for its installed faces), so that it
+// runs while the program sets its window up. FinishFontSetUp waits for it; the text and the
+// font list do that before they use what it made.
+void StartFontSetUp();
+void FinishFontSetUp();
+
 // One installed font face as the font list records it.
 struct FontEntry {
   char faceName[33];

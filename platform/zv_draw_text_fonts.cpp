@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,21 @@ const std::vector<InstalledFace>& InstalledFaces() {
   return faces;
 }
 
+std::future<void> gFontSetUp;
+
 }  // namespace
+
+void StartFontSetUp() {
+  if (gFontSetUp.valid()) return;
+  gFontSetUp = std::async(std::launch::async, [] {
+    LoadTextFont();
+    InstalledFaces();
+  });
+}
+
+void FinishFontSetUp() {
+  if (gFontSetUp.valid()) gFontSetUp.get();
+}
 
 int EnumFontCallback(const char* faceName, std::uint8_t charset) {
   if (FontCount >= kFontTableSize) return 0;
@@ -95,6 +110,7 @@ void zvDraw::InitFontList() {
   LogFontBuffer = new LogFont{};
   for (FontEntry& e : FontTable) e = {"", -1, 0};
   FontCount = 0;
+  FinishFontSetUp();
   LoadTextFont();
   for (const InstalledFace& face : InstalledFaces()) {
     if (EnumFontCallback(face.family.c_str(), face.charset) == 0) break;

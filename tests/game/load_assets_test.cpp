@@ -3,7 +3,10 @@
 #include "game/load_assets.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/game_state.h"
@@ -68,6 +71,32 @@ TEST(LoadAssets, AMissingPictureKeepsSlotZeroAndShiftsNothing) {
       EXPECT_EQ(*kAssetLoads[i].global, expected[i]) << kAssetLoads[i].path;
     }
   }
+}
+
+// The pictures are decoded on worker threads while the window is made, but each failed load
+// shows its box when the load runs, in the table's order, among the sounds' own boxes.
+TEST(LoadAssets, EachFailedLoadShowsItsBoxInTheTablesOrder) {
+  GameProgram program;
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("zv-load-order-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder / "IMAGE");
+  // A file that is no picture, beside the program, with no resource to fall back on.
+  std::ofstream(folder / "IMAGE" / "ZFIRE2.BMP") << "BM damaged";
+  program.host().SetExeFolder(folder.string() + "/");
+  program.host().UseEmbeddedResources(false);
+  program.AddAllAssets({"IMAGE/ZFIRE2.BMP", "SOUND/BOM.WAV", "IMAGE/BACK/Kiti01.BMP"});
+  program.LoadAssets();
+  std::filesystem::remove_all(folder);
+
+  std::vector<std::string> captions;
+  for (const auto& box : program.host().ErrorBoxes())
+    captions.push_back(box.text.substr(0, box.text.find(" : ")));
+  EXPECT_EQ(captions, (std::vector<std::string>{"zvDraw::LoadObject", "zvSound::LoadObject",
+                                                "zvDraw::LoadObject"}));
+  EXPECT_EQ(ImgZFIRE2, 0);
+  EXPECT_EQ(SndBOM, -1);
+  EXPECT_EQ(ImgKiti01, 0);
+  EXPECT_EQ(ImgBBACK1S, 229);
 }
 
 TEST(LoadAssets, AMissingSoundKeepsTheFailureValue) {

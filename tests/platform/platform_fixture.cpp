@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/picture_loading.h"
 #include "platform/zv_draw.h"
 
 void PlatformTest::OpenScreen(int width, int height) {
@@ -76,6 +77,8 @@ std::vector<std::uint8_t> MakeSolidBmp(int width, int height, std::uint32_t rgb)
 }
 
 void PlatformTest::TearDown() {
+  // No worker may still be decoding ahead from the host once it is gone.
+  zv::EndDecodingAhead();
   zv::SetCurrentHost(nullptr);
   if (!tempFolder_.empty()) std::filesystem::remove_all(tempFolder_);
 }

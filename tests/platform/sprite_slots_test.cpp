@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw_surfaces.h"
+#include "platform/picture_loading.h"
 #include "platform/platform_state.h"
+#include "platform/sprite_table.h"
 #include "platform/zv_draw.h"
 #include "platform_fixture.h"
 #include "support/unreadable_files.h"
@@ -241,6 +243,66 @@ TEST_F(SpriteSlotTest, OnASixteenBitDesktopPicturesAreFiveSixFive) {
   EXPECT_EQ(host.PixelAt(0, 0), 0xFFFFFFu);
   EXPECT_EQ(host.PixelAt(1, 0), 0x0000FFu);  // black stays transparent
   EXPECT_EQ(host.PixelAt(2, 0), 0x08F310u);  // each channel cut to its bits, then widened
+}
+
+// The start-up decodes its pictures on worker threads before the screen is set up, guessing
+// its depth; the loads then take them in their own order. Whatever the guess, each load gives
+// the slot, the pixels and the error box that decoding it there and then gives.
+TEST_F(SpriteSlotTest, PicturesDecodedAheadLoadAsTheyWouldHaveThereAndThen) {
+  // Colours whose 16-bit forms lose different bits.
+  const std::vector<std::uint32_t> colours = {0xFFFFFF, 0x000000, 0x08F010, 0x07070F,
+                                              0x80FC01, 0x123456, 0xF8FCF8, 0x0B0C0D};
+  host.SetExeFolder(TempFolder());
+  host.AddResource("IMAGE/A.BMP", "BITMAP", MakeBmp(4, 2, colours));
+  host.AddResource("IMAGE/B.BMP", "BITMAP", MakeSolidBmp(2, 2, 0xFF0000));
+  WriteFile(TempFolder() + "IMAGE/B.BMP", MakeBmp(2, 4, colours));  // the file comes first
+  WriteFile(TempFolder() + "IMAGE/C.BMP", {'B', 'M', 1, 2, 3});     // damaged, no resource
+  host.AddResource("IMAGE/HUGE.BMP", "BITMAP", MakeSolidBmp(9000, 1, 0x00FF00));
+  const std::vector<std::string> names = {"IMAGE/A.BMP",       "IMAGE/C.BMP", "IMAGE/B.BMP",
+                                          "IMAGE/MISSING.BMP", "IMAGE/A.BMP", "IMAGE/HUGE.BMP"};
+  for (const int bits : {32, 16}) {
+    SCOPED_TRACE(bits);
+    ResetDrawState();
+    host.ClearErrorBoxes();
+    host.SetDesktopBits(bits);
+    DecodePicturesAhead(names);
+    OpenScreen();
+    std::vector<int> ahead;
+    std::vector<std::size_t> boxes;  // error boxes shown so far, after each load
+    for (const std::string& name : names) {
+      ahead.push_back(zvDraw::LoadObject(name.c_str(), 2));
+      boxes.push_back(host.ErrorBoxes().size());
+    }
+    zv::EndDecodingAhead();
+    EXPECT_EQ(ahead, (std::vector<int>{4, 0, 6, 0, 8, 0}));
+    EXPECT_EQ(boxes, (std::vector<std::size_t>{0, 1, 1, 2, 2, 3}));
+    // The same loads again, decoded there and then.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const int slot = zvDraw::LoadObject(names[i].c_str(), 2);
+      const SpriteSlot& a = SpriteTable[4 + i];
+      const SpriteSlot& b = SpriteTable[10 + i];
+      EXPECT_EQ(slot == 0, ahead[i] == 0) << names[i];
+      EXPECT_EQ(a.width, b.width) << names[i];
+      EXPECT_EQ(a.height, b.height) << names[i];
+      ASSERT_EQ(a.surface == nullptr, b.surface == nullptr) << names[i];
+      if (a.surface == nullptr) continue;
+      EXPECT_EQ(a.surface->format, b.surface->format);
+      EXPECT_EQ(a.surface->colorKey, b.surface->colorKey);
+      for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+          ASSERT_EQ(a.surface->GetPixel(x, y), b.surface->GetPixel(x, y))
+              << names[i] << " at " << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(SpriteSlotTest, APictureDecodedAheadIsNotTakenAfterTheStartUpsLoading) {
+  host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(2, 2, 0xFF0000));
+  DecodePicturesAhead({"IMAGE/A.BMP"});
+  zv::EndDecodingAhead();
+  EXPECT_FALSE(zv::TakePictureDecodedAhead("IMAGE/A.BMP", zv::PixelFormat::Rgb888));
+  host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(2, 2, 0x0000FF));
+  EXPECT_EQ(SlotRgb(zvDraw::LoadObject("IMAGE/A.BMP", 2), 1, 1), 0x0000FFu);
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include "platform/picture_loading.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <span>
+#include <thread>
+
+#include "platform/media/bmp_reader.h"
+#include "platform/media/media_file.h"
+#include "platform/media/media_limits.h"
+
+namespace zv {
+namespace {
+
+// A surface larger than this on a side cannot be made (nothing in the game comes close).
+constexpr int kMaxSurfaceSide = 8192;
+// The program's path buffer; a longer path names no file.
+constexpr std::size_t kPathBufferSize = 256;
+// The workers that decode ahead. The pictures are small and many, so a few workers share them
+// out well; more would only take cores from the display's own set-up.
+constexpr unsigned kMostWorkers = 4;
+
+DecodedPicture DecodeBmpBytes(std::span<const std::uint8_t> file,
+                              std::optional<PixelFormat> format) {
+  DecodedPicture out;
+  const std::optional<BmpLayout> layout = ReadBmpLayout(file);
+  if (!layout) return out;
+  std::unique_ptr<Surface> surface =
+      format ? NewSurface(layout->width, layout->height, *format) : nullptr;
+  if (surface && !DecodeBmpPixels(*layout, file, *surface)) return out;
+  out.width = layout->width;
+  out.height = layout->height;
+  out.result = surface ? DecodedPicture::Result::kPicture : DecodedPicture::Result::kNoSurface;
+  out.surface = std::move(surface);
+  return out;
+}
+
+// A 32-bit picture in the 16-bit format, pixel for pixel as a 16-bit decode writes it.
+std::unique_ptr<Surface> To565(const Surface& from) {
+  std::unique_ptr<Surface> to = NewSurface(from.width, from.height, PixelFormat::Rgb565);
+  for (int y = 0; y < from.height; ++y) {
+    const std::uint32_t* s = from.Row32(y);
+    std::uint16_t* d = to->Row16(y);
+    for (int x = 0; x < from.width; ++x)
+      d[x] = static_cast<std::uint16_t>(ToNative(PixelFormat::Rgb565, s[x]));
+  }
+  return to;
+}
+
+struct Job {
+  enum class State { kWaiting, kDecoding, kDone, kTaken };
+  std::string name;
+  State state = State::kWaiting;
+  DecodedPicture picture;
+};
+
+// The pictures being decoded ahead. The jobs are fixed while workers run; a job's picture
+// belongs to whoever marked it kDecoding until it is kDone, and to the main thread after.
+struct Ahead {
+  std::mutex mutex;
+  std::condition_variable decoded;
+  Host* host = nullptr;
+  std::string folder;
+  PixelFormat format = PixelFormat::Rgb888;
+  std::vector<Job> jobs;
+  std::size_t next = 0;  // no job before this one is still waiting
+  bool stop = false;
+  std::vector<std::thread> workers;
+};
+Ahead gAhead;
+
+// Decodes the job, which the caller has marked kDecoding, with the lock released meanwhile.
+void Decode(Job& job, std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  DecodedPicture picture =
+      DecodePictureFile(*gAhead.host, gAhead.folder, job.name.c_str(), gAhead.format);
+  lock.lock();
+  job.picture = std::move(picture);
+  job.state = Job::State::kDone;
+  gAhead.decoded.notify_all();
+}
+
+void Work() {
+  std::unique_lock lock(gAhead.mutex);
+  for (;;) {
+    while (gAhead.next < gAhead.jobs.size() &&
+           gAhead.jobs[gAhead.next].state != Job::State::kWaiting)
+      ++gAhead.next;
+    if (gAhead.stop || gAhead.next == gAhead.jobs.size()) return;
+    Job& job = gAhead.jobs[gAhead.next++];
+    job.state = Job::State::kDecoding;
+    Decode(job, lock);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> NewSurface(int width, int height, PixelFormat format) {
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide)
+    return nullptr;
+  return std::make_unique<Surface>(width, height, format);
+}
+
+DecodedPicture DecodePictureFile(Host& host, const std::string& folder, const char* name,
+                                 std::optional<PixelFormat> format) {
+  DecodedPicture out;
+  if (folder.size() + std::strlen(name) < kPathBufferSize) {
+    if (const auto bytes = ReadMediaFile(folder + name, kMaxBmpFileBytes))
+      out = DecodeBmpBytes(*bytes, format);
+  }
+  if (out.result == DecodedPicture::Result::kNotAPicture) {
+    if (const auto res = host.FindResource(name, "BITMAP")) {
+      out = DecodeBmpBytes({res->data, res->size}, format);
+      host.DoneWithResource(*res);
+    }
+  }
+  return out;
+}
+
+void DecodePicturesAhead(Host& host, const std::string& folder, std::vector<std::string> names,
+                         PixelFormat likely) {
+  std::lock_guard lock(gAhead.mutex);
+  if (!gAhead.jobs.empty()) return;
+  gAhead.host = &host;
+  gAhead.folder = folder;
+  gAhead.format = likely;
+  for (std::string& name : names)
+    gAhead.jobs.push_back(Job{std::move(name), Job::State::kWaiting, {}});
+  gAhead.next = 0;
+  gAhead.stop = false;
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+  for (unsigned i = 0; i < workers; ++i) gAhead.workers.emplace_back(Work);
+}
+
+std::optional<DecodedPicture> TakePictureDecodedAhead(const char* name, PixelFormat format) {
+  std::unique_lock lock(gAhead.mutex);
+  const auto job = std::find_if(gAhead.jobs.begin(), gAhead.jobs.end(), [&](const Job& j) {
+    return j.state != Job::State::kTaken && j.name == name;
+  });
+  if (job == gAhead.jobs.end()) return std::nullopt;
+  // A picture no worker has started yet is decoded here rather than waited for.
+  if (job->state == Job::State::kWaiting) {
+    job->state = Job::State::kDecoding;
+    Decode(*job, lock);
+  }
+  gAhead.decoded.wait(lock, [&] { return job->state == Job::State::kDone; });
+  job->state = Job::State::kTaken;
+  DecodedPicture picture = std::move(job->picture);
+  lock.unlock();
+
+  if (picture.result != DecodedPicture::Result::kPicture || picture.surface->format == format)
+    return picture;
+  // The display turned out 16-bit: the 32-bit picture gives the same 16-bit one.
+  if (picture.surface->format == PixelFormat::Rgb888 && format == PixelFormat::Rgb565) {
+    picture.surface = To565(*picture.surface);
+    return picture;
+  }
+  return std::nullopt;
+}
+
+void EndDecodingAhead() {
+  std::vector<std::thread> workers;
+  {
+    std::lock_guard lock(gAhead.mutex);
+    gAhead.stop = true;
+    workers.swap(gAhead.workers);
+  }
+  for (std::thread& t : workers) t.join();
+  std::lock_guard lock(gAhead.mutex);
+  gAhead.jobs.clear();
+  gAhead.host = nullptr;
+}
+
+}  // namespace zv
