@@ -1,7 +1,6 @@
 // The real host where the world outside the program misbehaves: no display to show a window
 // on, a first copy that does not answer, and two physical keys behind one virtual key.
 #include <SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -36,43 +35,20 @@ struct Ended {
 };
 
 // Runs the real program with DISPLAY as given (unset when empty) and no video driver named,
-// in a network namespace of its own where the machine allows it (its single-instance guard
-// lives there), and collects its standard error.
+// and collects its standard error.
 Ended RunProgramWithDisplay(const std::string& display) {
   const std::filesystem::path errFile =
       std::filesystem::path(testing::TempDir()) / ("zv_stderr_" + std::to_string(getpid()));
-  const bool ownNamespace = std::system("unshare -rn true >/dev/null 2>&1") == 0;
-  const std::string exe = (BuildFolder() / "zorvant").string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (display.empty())
-      unsetenv("DISPLAY");
-    else
-      setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd >= 0) dup2(fd, 2);
-    if (ownNamespace)
-      execlp("unshare", "unshare", "-rn", exe.c_str(), static_cast<char*>(nullptr));
-    else
-      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  std::vector<std::pair<std::string, std::string>> environment = {{"SDL_AUDIODRIVER", "dummy"}};
+  ProgramSetup setup{{"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, "", errFile.string()};
+  if (display.empty())
+    setup.unsetVariables.push_back("DISPLAY");
+  else
+    environment.emplace_back("DISPLAY", display);
   Ended result;
-  const auto end = std::chrono::steady_clock::now() + kHangLimit;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      break;
-    }
-    std::this_thread::sleep_for(20ms);
-  }
-  if (!result.status) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+  {
+    ProgramProcess program(BuildFolder() / "zorvant", environment, setup);
+    result.status = program.WaitForExit(kHangLimit);
   }
   std::ifstream in(errFile);
   std::stringstream text;

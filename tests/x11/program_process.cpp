@@ -1,5 +1,6 @@
 #include "program_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,12 +19,35 @@ fs::path BuildFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-ProgramProcess::ProgramProcess(
-    const fs::path& exe, const std::vector<std::pair<std::string, std::string>>& environment) {
-  const bool ownNamespace = std::system("unshare -rn true >/dev/null 2>&1") == 0;
+bool OwnNetworkNamespaces() {
+  static const bool own = std::system("unshare -rn true >/dev/null 2>&1") == 0;
+  return own;
+}
+
+namespace {
+
+// Points a standard stream of the child at a file (created, or emptied).
+void Redirect(const std::string& file, int stream) {
+  if (file.empty()) return;
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd >= 0 && fd != stream) {
+    dup2(fd, stream);
+    close(fd);
+  }
+}
+
+}  // namespace
+
+ProgramProcess::ProgramProcess(const fs::path& exe,
+                               const std::vector<std::pair<std::string, std::string>>& environment,
+                               const ProgramSetup& setup) {
+  const bool ownNamespace = OwnNetworkNamespaces();
   pid_ = fork();
   if (pid_ == 0) {
+    for (const std::string& name : setup.unsetVariables) unsetenv(name.c_str());
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    Redirect(setup.standardOutput, 1);
+    Redirect(setup.standardError, 2);
     if (ownNamespace) {
       execlp("unshare", "unshare", "-rn", exe.c_str(), static_cast<char*>(nullptr));
     } else {

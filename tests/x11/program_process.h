@@ -23,14 +23,27 @@ constexpr std::chrono::seconds kProgramHangLimit{240};
 // generated IMAGE/, SOUND/ and MIDI/.
 std::filesystem::path BuildFolder();
 
+// Whether programs can be run in a network namespace of their own on this machine (asked
+// once).
+bool OwnNetworkNamespaces();
+
+// What a program is started with besides its extra environment settings.
+struct ProgramSetup {
+  std::vector<std::string> unsetVariables;  // taken out of its environment
+  std::string standardOutput;               // a file it writes to; empty: the caller's
+  std::string standardError;                // likewise
+};
+
 // The program running with extra environment settings; killed if still running at the end.
 // Where the machine allows it, the program runs in a network namespace of its own: its
 // single-instance guard is an abstract socket, which lives in the network namespace, so a copy
-// that someone else runs at the same time does not make this one step aside.
+// that someone else runs at the same time does not make this one step aside. Every test and
+// tool that starts the program starts it this way.
 class ProgramProcess {
  public:
   ProgramProcess(const std::filesystem::path& exe,
-                 const std::vector<std::pair<std::string, std::string>>& environment);
+                 const std::vector<std::pair<std::string, std::string>>& environment,
+                 const ProgramSetup& setup = {});
   ~ProgramProcess();
   ProgramProcess(const ProgramProcess&) = delete;
   ProgramProcess& operator=(const ProgramProcess&) = delete;

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -33,9 +32,9 @@ std::string ReadCommand(const std::string& command) {
 
 const std::string& StartXvfb() {
   if (!gDisplay.empty()) return gDisplay;
-  const auto script = std::filesystem::path(__FILE__).parent_path() / "start_xvfb.sh";
+  // ZV_START_XVFB: start_xvfb.sh beside this file, as the build names it.
   const std::string line =
-      ReadCommand("'" + script.string() + "' " + std::to_string(static_cast<long>(getpid())));
+      ReadCommand("'" ZV_START_XVFB "' " + std::to_string(static_cast<long>(getpid())));
   char display[64] = {};
   long pid = 0;
   if (std::sscanf(line.c_str(), "%63s %ld", display, &pid) == 2) {

@@ -1,6 +1,6 @@
 #pragma once
-// A virtual X server for one test process, started by start_xvfb.sh beside this file on a free
-// display; stopped when the process ends.
+// A virtual X server for one test or tool process, started by start_xvfb.sh beside this file
+// on a free display; stopped when the process ends.
 #include <cstdint>
 #include <string>
 #include <vector>
