@@ -167,21 +167,27 @@ TEST_F(PackFileTest, AnEntryLargerThanTheBytesLeftIsRefusedBeforeItsPixelsAreAsk
   const std::string bmp = "zvDraw::SwapPack : BMPファイルを読み込めません";
   std::vector<std::uint8_t> tooBigToUse = EntryHead(641, 600, "IMAGE/SHIP.BMP");
   tooBigToUse.resize(tooBigToUse.size() + 641 * 600 * 2, 0x11);
+  // The largest picture the game can have, with only a few of its pixels in the file.
+  std::vector<std::uint8_t> cutShort = EntryHead(640, 600, "IMAGE/SHIP.BMP");
+  cutShort.resize(cutShort.size() + 16, 0x11);
   const std::vector<BadPack> cases = {
       // Eight bytes that ask for 65535 x 65535 pixels: 8.6 GB.
       {"the entry asked for", EntryHead(65535, 65535, "ABC"), "ABC", bmp.c_str()},
       {"an entry on the way", EntryHead(65535, 65535, "ABC"), "IMAGE/SHIP.BMP", bmp.c_str()},
       {"a whole entry larger than any picture of the game", tooBigToUse, "IMAGE/SHIP.BMP",
        bmp.c_str()},
+      {"a picture the game could have, cut short", cutShort, "IMAGE/SHIP.BMP", bmp.c_str()},
   };
+  // Far less than the pixels of any of these entries.
+  constexpr std::size_t kLimit = 64 << 10;
   for (const BadPack& c : cases) {
     SCOPED_TRACE(c.what);
     host.ClearErrorBoxes();
     UsePack(c.bytes);
-    const AllocationProbe probe(1 << 20);
+    const AllocationProbe probe(kLimit);
     EXPECT_EQ(zvDraw::SwapPack(c.request, 4, 2), 0);
     EXPECT_EQ(LastError(), c.error);
-    EXPECT_LT(probe.Largest(), 1u << 20);
+    EXPECT_LT(probe.Largest(), kLimit);
     EXPECT_EQ(SpriteTable[4].name[0], '\0');
   }
 }
