@@ -49,15 +49,14 @@ struct Program {
   }
 };
 
-// The program, made current; a test run between two inputs may have put a host of its own in
-// place or reset the platform, so the screen is set up again when it is gone.
+// The program, made current, with a fresh platform and screen for every input: an input then
+// does the same whatever ran before it (another input, or a test in the same process that left
+// pictures, a pack or a host of its own behind), so each one found replays alone.
 Program& TheProgram() {
   static Program program;
   zv::SetCurrentHost(&program.host);
-  if (GetBackSurface() == nullptr) {
-    ResetPlatformState();
-    zvDraw::Screen(360, 600, 1);
-  }
+  ResetPlatformState();
+  zvDraw::Screen(360, 600, 1);
   return program;
 }
 
@@ -113,8 +112,8 @@ void PlayTuneCommands(const std::uint8_t* data, std::size_t size) {
   };
   MciDevice device;
   device.SetSampleRate(44100);
-  int notices = 0;
-  device.SetNotify([&notices] { ++notices; });
+  // "play midi notify" then has someone to tell when the tune ends.
+  device.SetNotify([] {});
   std::vector<float> left(4096), right(4096);
   std::string reply;
   // Without choices the tune is opened and played for a while, as the game plays it.
@@ -126,7 +125,6 @@ void PlayTuneCommands(const std::uint8_t* data, std::size_t size) {
     device.RenderAdd(left.data(), right.data(), static_cast<int>(left.size()));
   }
   device.Send("close midi", reply);
-  (void)notices;
 }
 
 }  // namespace zvfuzz

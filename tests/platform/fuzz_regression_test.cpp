@@ -55,8 +55,12 @@ TEST_P(FuzzRegressionTest, EveryKeptInputRunsThrough) {
     const AllocationProbe probe(kAllocationLimit);
     GetParam().feed(bytes.data(), bytes.size());
     EXPECT_LE(probe.Largest(), kAllocationLimit);
-    // Whatever the input took is given back.
-    EXPECT_EQ(SpriteTable[kFirstLoadSlot].name[0], '\0');
+    // A load takes one slot, which the target gives back; the reader keeps none of its own
+    // (the pack's scratch picture among them), whether the input loaded or not.
+    for (int slot = kFirstLoadSlot; slot < kSpriteSlotCount; ++slot) {
+      EXPECT_EQ(SpriteTable[slot].name[0], '\0') << "slot " << slot;
+      EXPECT_EQ(SpriteTable[slot].surface, nullptr) << "slot " << slot;
+    }
   }
 }
 
