@@ -7,6 +7,7 @@
 
 #include "platform/picture_loading.h"
 #include "platform/zv_draw.h"
+#include "platform/zv_system.h"
 
 void PlatformTest::OpenScreen(int width, int height) {
   ASSERT_EQ(zvDraw::Screen(width, height, 1), 1);
@@ -79,6 +80,10 @@ std::vector<std::uint8_t> MakeSolidBmp(int width, int height, std::uint32_t rgb)
 void PlatformTest::TearDown() {
   // No worker may still be decoding ahead from the host once it is gone.
   zv::EndDecodingAhead();
+  // Everything the test made goes while its host still exists (pictures, sounds, the music,
+  // the pack's name), so that no later test finds them without one.
+  zvSystem::Shutdown();
+  ResetPlatformState();
   zv::SetCurrentHost(nullptr);
   if (!tempFolder_.empty()) std::filesystem::remove_all(tempFolder_);
 }

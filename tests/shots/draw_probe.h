@@ -27,7 +27,12 @@ class DrawProbeTest : public ::testing::Test {
     zvDraw::SetViewRect(0, 0, 360, 600);
     zvDraw::ClearScreen();
   }
-  void TearDown() override { zv::SetCurrentHost(nullptr); }
+  // The screen and the pictures go with their host, so that no later test finds a screen to
+  // draw on without one.
+  void TearDown() override {
+    ResetPlatformState();
+    zv::SetCurrentHost(nullptr);
+  }
 
   // A picture of w x h pixels whose pixel (x, y) reads back as {picture, x, y}. Pictures
   // are at most 1024 wide and 1024 high.

@@ -1,13 +1,15 @@
 #pragma once
 // A clean shot field for the mover suites: the reference 360 x 600 screen, every stage pool
-// parked, the ship alive and well away from every shot unless a test places it, and an exact
-// frame time. Suites whose records have another layout launch them with their own helper.
+// parked, the ship alive and well away from every shot unless a test places it, an exact
+// frame time and the random generator as the program starts it. Suites whose records have
+// another layout launch them with their own helper.
 #include <gtest/gtest.h>
 
 #include <span>
 
 #include "game/game_state.h"
 #include "platform/crt_math.h"
+#include "platform/crt_random.h"
 #include "platform/platform_state.h"
 #include "shots/pool_routines.h"
 #include "shots/pools.h"
@@ -34,6 +36,8 @@ class MoverTest : public ::testing::Test {
     PlayerAlive = 1;
     PlayerX = 1000;
     PlayerY = 1000;
+    // The random state the program starts with, whatever earlier tests drew.
+    SeedRand(1);
   }
   void TearDown() override {
     ScreenWidth = 360;

@@ -206,29 +206,38 @@ TEST_F(SharedPools, HitBoxesIncludeTheirEndsAndTestShotsInFlightOrNot) {
 }
 
 TEST_F(SharedPools, AnEnemysShotFliesDownOntoTheShip) {
-  EnemyAt(0, 100, 100);
-  PlayerX = 110;
-  PlayerY = 400;
-  SpawnSharedAimedA(0);
-  const LineShot& r = SharedAimedA[0];
-  int frames = 0;
-  while (PlayerAlive != 0 && frames < 100) {
+  // The 270 px from the muzzle to the ship's box take the slowest shot (130 px/s) 34 frames and
+  // the fastest (179 px/s) 25.
+  struct Case {
+    std::uint32_t seed;  // draws that speed
+    int frames;
+  };
+  for (const Case c : {Case{19, 34}, Case{34, 25}}) {
+    SCOPED_TRACE(c.frames);
+    ParkSharedShotPools();
+    EnemyAt(0, 100, 100);
+    PlayerAlive = 1;
+    PlayerX = 110;
+    PlayerY = 400;
+    SeedRand(c.seed);
+    SpawnSharedAimedA(0);
+    const LineShot& r = SharedAimedA[0];
+    int frames = 0;
+    while (PlayerAlive != 0 && frames < 100) {
+      MoveSharedAimedA(0);
+      ++frames;
+    }
+    ASSERT_EQ(PlayerAlive, 0);
+    EXPECT_GE(r.y - PlayerY, 20);
+    EXPECT_LE(r.y - PlayerY, 30);
+    EXPECT_EQ(r.active, 1) << "the shot flies on";
+    EXPECT_EQ(frames, c.frames);
+    // A dead ship is not tested again; the shot still moves.
+    const float y = r.y;
     MoveSharedAimedA(0);
-    ++frames;
+    EXPECT_GT(r.y, y);
+    EXPECT_EQ(PlayerAlive, 0);
   }
-  ASSERT_EQ(PlayerAlive, 0);
-  EXPECT_GE(r.y - PlayerY, 20);
-  EXPECT_LE(r.y - PlayerY, 30);
-  EXPECT_EQ(r.active, 1) << "the shot flies on";
-  // At 130 to 179 px/s the 250 px take between 1.4 and 2 seconds.
-  EXPECT_GE(frames, 22);
-  EXPECT_LE(frames, 32);
-  // A dead ship is not tested again; the shot still moves.
-  const float y = r.y;
-  PlayerAlive = 0;
-  MoveSharedAimedA(0);
-  EXPECT_GT(r.y, y);
-  EXPECT_EQ(PlayerAlive, 0);
 }
 
 }  // namespace
