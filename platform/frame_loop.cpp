@@ -53,8 +53,9 @@ void NoteSceneChange() {
 
 // The limiter's pass: the scene routine runs only when its frame is due, with the time since
 // the last frame that ran; the scene bookkeeping runs on every pass, so a SceneEntered raised
-// by a scene change is seen only if the new scene's first frame is due in the same pass.
-bool RunLimitedSceneFrame() {
+// by a scene change is seen only if the new scene's first frame is due in the same pass. Only
+// the earlier edition's build calls it.
+[[maybe_unused]] bool RunLimitedSceneFrame() {
   NoteSceneEntry();
   bool ran = true;
   if (TransitionDirection == 1) {

@@ -79,12 +79,14 @@ class Host {
   // Shows the main window over the whole screen in a display mode of this size and depth or,
   // where the display cannot switch to it, with the picture scaled to the screen (aspect
   // kept, black bars). False when the window cannot go full screen.
-  virtual bool EnterFullScreen(int width, int height, int bitsPerPixel) { return false; }
+  virtual bool EnterFullScreen(int /*width*/, int /*height*/, int /*bitsPerPixel*/) {
+    return false;
+  }
   // Gives the desktop its display mode back.
   virtual void LeaveFullScreen() {}
   virtual void MinimiseMainWindow() {}
   // Keeps the cursor inside the main window, or lets it go.
-  virtual void ConfineCursor(bool confine) {}
+  virtual void ConfineCursor(bool /*confine*/) {}
 
   // --- error box -------------------------------------------------------------------------
   // Shows a modal message box (UTF-8 texts); a host that cannot show one writes to stderr.
@@ -104,7 +106,7 @@ class Host {
                                                    std::string_view type) = 0;
   // Says that the program has made what it needs from a resource, so that its bytes need not
   // stay in memory (they can be read again if the resource is asked for again).
-  virtual void DoneWithResource(const ResourceData& resource) {}
+  virtual void DoneWithResource(const ResourceData& /*resource*/) {}
 
   // --- audio -----------------------------------------------------------------------------
   // Opens the output device; the callback runs on the audio thread. False when there is

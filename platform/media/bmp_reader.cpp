@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kFileHeader = 14;
 constexpr std::uint32_t kCoreHeader = 12;  // the oldest header: 16-bit sizes, 3-byte palette
 constexpr std::uint32_t kInfoHeader = 40;
-constexpr int kPlain = 0, kRle8 = 1, kRle4 = 2, kBitMasks = 3;
+constexpr int kRle8 = 1, kRle4 = 2, kBitMasks = 3;  // and 0, plain rows
 
 std::uint32_t U32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);

@@ -1,5 +1,6 @@
 #include "platform_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +52,7 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, const std::vector<std::
 
 std::vector<std::uint8_t> MakeRle8Bmp(int width, int height, const std::vector<std::uint8_t>& rle) {
   const std::uint32_t offset = 54 + 2 * 4;
-  std::vector<std::uint8_t> b(offset, 0);
+  std::vector<std::uint8_t> b(offset + rle.size(), 0);
   auto put32 = [&](int at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
   };
@@ -68,7 +69,7 @@ std::vector<std::uint8_t> MakeRle8Bmp(int width, int height, const std::vector<s
   put32(34, static_cast<std::uint32_t>(rle.size()));
   put32(46, 2);
   put32(58, 0xFFFFFF);  // palette: black, white
-  b.insert(b.end(), rle.begin(), rle.end());
+  std::copy(rle.begin(), rle.end(), b.begin() + offset);
   return b;
 }
 
