@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/load_assets.h"
+#include "platform/media/mci_device.h"
+#include "platform/media/midi_synth.h"
 #include "platform/message_queue.h"
 #include "platform/win_main.h"
 #include "platform/zv_sound.h"
@@ -40,6 +44,87 @@ void BM_AudioBlock(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AudioBlock)->Unit(benchmark::kMicrosecond);
+
+// A tune of `bytes` bytes whose notes all sit on its first tick, one after another on every
+// channel, each let go at once: the whole file is due on the tune's first frame, and the tune
+// is over there.
+std::string WriteTickZeroTune(std::size_t bytes) {
+  std::vector<std::uint8_t> track;
+  for (int i = 0; track.size() + 12 < bytes; ++i) {
+    const std::uint8_t channel = static_cast<std::uint8_t>(i % 16);
+    const std::uint8_t note = static_cast<std::uint8_t>(24 + i * 7 % 80);
+    track.insert(track.end(), {0, static_cast<std::uint8_t>(0x90 | channel), note, 100, 0,
+                               static_cast<std::uint8_t>(0x80 | channel), note, 0});
+  }
+  track.insert(track.end(), {0, 0xFF, 0x2F, 0});
+  const auto size = static_cast<std::uint32_t>(track.size());
+  std::vector<std::uint8_t> file = {'M',
+                                    'T',
+                                    'h',
+                                    'd',
+                                    0,
+                                    0,
+                                    0,
+                                    6,
+                                    0,
+                                    0,
+                                    0,
+                                    1,
+                                    0,
+                                    96,
+                                    'M',
+                                    'T',
+                                    'r',
+                                    'k',
+                                    static_cast<std::uint8_t>(size >> 24),
+                                    static_cast<std::uint8_t>(size >> 16),
+                                    static_cast<std::uint8_t>(size >> 8),
+                                    static_cast<std::uint8_t>(size)};
+  file.insert(file.end(), track.begin(), track.end());
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("zv_tick_zero_" + std::to_string(bytes) + ".mid"))
+          .string();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  return path;
+}
+
+// The music alone on the installed soundfont, looping a tune of state.range(0) kilobytes whose
+// notes all sit on its first tick, as the game loops it: the synthesizer's side of one block.
+void BM_TickZeroTuneBlock(benchmark::State& state) {
+  std::unique_ptr<MidiOutput> synth = CreateMidiSynth(44100, FindGeneralMidiSoundfont());
+  if (!synth) {
+    state.SkipWithError("no General MIDI soundfont installed");
+    return;
+  }
+  MciDevice music;
+  music.SetOutput(synth.get());
+  music.SetSampleRate(44100);
+  bool ended = false;
+  music.SetNotify([&ended] { ended = true; });
+  const std::string path = WriteTickZeroTune(static_cast<std::size_t>(state.range(0)) << 10);
+  std::string reply;
+  music.Send("open \"" + path + "\" type sequencer alias midi", reply);
+  music.Send("play midi notify", reply);
+  std::vector<float> left(kBlock), right(kBlock);
+  for (auto _ : state) {
+    // In the budget's blocks, as the program's device renders the music.
+    for (int done = 0; done < kBlock; done += MidiSendBudget::kFrames) {
+      music.RenderAdd(left.data() + done, right.data() + done, MidiSendBudget::kFrames);
+    }
+    benchmark::DoNotOptimize(left.data());
+    if (ended) {
+      ended = false;
+      music.Send("seek midi to start", reply);
+      music.Send("play midi notify", reply);
+    }
+  }
+  state.counters["times_real_time"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kBlock / 44100.0, benchmark::Counter::kIsRate);
+  std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_TickZeroTuneBlock)->Arg(64)->Arg(1024)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zvbench

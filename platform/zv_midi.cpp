@@ -23,11 +23,8 @@ constexpr int kCommandSize = 256;
 
 int SendMciString(const char* command, char* reply, int replyBytes) {
   std::string answer;
-  int result;
-  {
-    SoundLock lock;
-    result = MusicDevice().Send(command ? command : "", answer);
-  }
+  // The music device hands the command over to the audio thread itself.
+  const int result = MusicDevice().Send(command ? command : "", answer);
   if (reply != nullptr && replyBytes > 0) {
     const std::size_t n = std::min(answer.size(), static_cast<std::size_t>(replyBytes - 1));
     std::memcpy(reply, answer.data(), n);
@@ -41,7 +38,6 @@ const std::vector<std::string>& MciCommandLog() {
 }
 
 void ClearMciCommandLog() {
-  SoundLock lock;
   MusicDevice().ClearLog();
 }
 

@@ -1,7 +1,10 @@
 #include "platform/zv_sound_device.h"
 
+#include <algorithm>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "platform/host/free_memory.h"
 #include "platform/host/host.h"
@@ -13,14 +16,50 @@ namespace {
 
 constexpr int kOutputRate = 44100;
 
-// What the audio callback sees; only touched under the host's audio lock.
+MciDevice gMusic;
+
+// The music of one audio callback, rendered before the voices' lock is taken; the mixer then
+// takes it from here block by block.
+class RenderedMusic : public MusicSource {
+ public:
+  void Render(int frames) {
+    if (left_.size() < static_cast<std::size_t>(frames)) {
+      left_.resize(frames);
+      right_.resize(frames);
+    }
+    std::fill_n(left_.begin(), frames, 0.0f);
+    std::fill_n(right_.begin(), frames, 0.0f);
+    // In blocks no longer than the sequencer's budget block, so that a tune held back by its
+    // budget goes on in the next block rather than in the next callback.
+    for (int done = 0; done < frames; done += MidiSendBudget::kFrames) {
+      const int n = std::min(frames - done, MidiSendBudget::kFrames);
+      gMusic.RenderAdd(left_.data() + done, right_.data() + done, n);
+    }
+    at_ = 0;
+  }
+  void RenderAdd(float* left, float* right, int frames) override {
+    for (int i = 0; i < frames; ++i) {
+      left[i] += left_[at_ + i];
+      right[i] += right_[at_ + i];
+    }
+    at_ += frames;
+  }
+
+ private:
+  std::vector<float> left_, right_;
+  std::size_t at_ = 0;
+};
+
+// What the audio callback sees. The host and the mixer change only under the host's audio
+// lock; the mixer's voices only under `voices`, which the callback holds while it mixes them,
+// never while the synthesizer renders.
 struct Device {
   zv::Host* host = nullptr;
   std::unique_ptr<Mixer> mixer;
+  RenderedMusic music;
+  std::mutex voices;
 };
 Device gDevice;
-
-MciDevice gMusic;
 
 // The synthesizer takes a while to load its soundfont, so it is kept for the whole run and
 // reused whenever the device is opened again at the same rate.
@@ -58,11 +97,13 @@ MidiOutput* SynthAt(int rate) {
 
 void RenderAudio(void* user, std::int16_t* out, int frames) {
   auto* device = static_cast<Device*>(user);
-  if (device->mixer) {
-    device->mixer->Render(out, frames);
-  } else {
+  if (!device->mixer) {
     std::fill_n(out, 2 * frames, std::int16_t{0});
+    return;
   }
+  device->music.Render(frames);
+  std::lock_guard<std::mutex> lock(device->voices);
+  device->mixer->Render(out, frames);
 }
 
 // The end of a tune reaches the window procedure as its notice message. This runs on the audio
@@ -102,7 +143,7 @@ bool OpenSoundDevice() {
   host.LockAudio();
   gDevice.host = &host;
   gDevice.mixer = std::make_unique<Mixer>(rate);
-  gDevice.mixer->SetMusic(&gMusic);
+  gDevice.mixer->SetMusic(&gDevice.music);
   // The game's sounds keep their frame-by-frame timing in the output (see Mixer::SetClock).
   gDevice.mixer->SetClock([&host] { return host.Milliseconds() / 1000.0; });
   gMusic.SetOutput(nullptr);
@@ -146,10 +187,10 @@ MciDevice& MusicDevice() {
   return gMusic;
 }
 
-SoundLock::SoundLock() : held_(DeviceHost() != nullptr) {
-  if (held_) gDevice.host->LockAudio();
+SoundLock::SoundLock() {
+  gDevice.voices.lock();
 }
 
 SoundLock::~SoundLock() {
-  if (held_) gDevice.host->UnlockAudio();
+  gDevice.voices.unlock();
 }

@@ -26,14 +26,12 @@ Mixer* SoundMixer();
 // The interpreter of the music's command strings; it exists whether or not there is a device.
 MciDevice& MusicDevice();
 
-// Keeps the audio callback from running while the main thread changes voices or the tune.
+// Keeps the audio callback from mixing the voices while the main thread changes them. It waits
+// for the mixing of the effects only, never for the synthesizer.
 class SoundLock {
  public:
   SoundLock();
   ~SoundLock();
   SoundLock(const SoundLock&) = delete;
   SoundLock& operator=(const SoundLock&) = delete;
-
- private:
-  bool held_;
 };

@@ -1,5 +1,7 @@
 #include "platform/media/mci_device.h"
 
+#include <utility>
+
 #include "platform/media/mci.h"
 #include "platform/media/media_file.h"
 #include "platform/media/media_limits.h"
@@ -35,35 +37,41 @@ int MciDevice::Send(std::string_view command, std::string& reply) {
   if (!known) return kMciUnknownCommand;
   if (!open_) return kMciNoSuchAlias;
 
+  Orders dropped;  // freed once the lock is let go
+  std::lock_guard<std::mutex> lock(handover_);
   if (command == "seek midi to start") {
     // Seeking stops the tune; its notice will not come.
-    sequencer_.Rewind();
-    notifyPending_ = false;
-    if (output_) output_->AllNotesOff();
+    orders_.rewind = true;
+    orders_.notesOff = true;
+    orders_.play = false;
+    playing_ = false;
   } else if (command == "play midi notify") {
-    sequencer_.Start();
-    notifyPending_ = true;
+    orders_.play = true;
+    playing_ = true;
   } else if (command == "stop midi") {
-    sequencer_.Stop();
-    notifyPending_ = false;
-    if (output_) output_->AllNotesOff();
+    orders_.notesOff = true;
+    orders_.play = false;
+    playing_ = false;
   } else if (command == "close midi") {
-    sequencer_.Unload();
-    notifyPending_ = false;
+    // Whatever else was asked before no longer matters.
+    dropped = std::exchange(orders_, Orders{});
+    orders_.reset = true;
     open_ = false;
-    if (output_) output_->Reset();
+    playing_ = false;
   } else {
-    reply = sequencer_.Playing() ? "playing" : "stopped";
+    reply = playing_ ? "playing" : "stopped";
   }
   return kMciOk;
 }
 
 void MciDevice::Reset() {
-  sequencer_.Unload();
+  Orders dropped;
+  std::lock_guard<std::mutex> lock(handover_);
+  dropped = std::exchange(orders_, Orders{});
+  orders_.reset = true;
+  playing_ = false;
   open_ = false;
-  notifyPending_ = false;
   log_.clear();
-  if (output_) output_->Reset();
 }
 
 int MciDevice::Open(const std::string& path) {
@@ -74,17 +82,57 @@ int MciDevice::Open(const std::string& path) {
   if (!bytes) return kMciCannotOpenFile;
   const std::optional<MidiSong> song = ParseMidiFile(*bytes);
   if (!song) return kMciCannotOpenFile;
-  // A new tune starts from the synthesizer's defaults, not from the last tune's programs.
-  if (output_) output_->Reset();
-  sequencer_.Load(ScheduleMidiSong(*song, sampleRate_));
+  std::optional<MidiSchedule> schedule = ScheduleMidiSong(*song, sampleRate_);
+  {
+    std::lock_guard<std::mutex> lock(handover_);
+    // A tune opened but not yet played by the audio thread is replaced: it was closed.
+    std::swap(orders_.load, schedule);
+    playing_ = false;
+  }
   open_ = true;
-  notifyPending_ = false;
   return kMciOk;
 }
 
+// Does what the game asked since the last block, in the order the commands have on the tune.
+void MciDevice::Carry(Orders& orders) {
+  if (orders.reset) {
+    sequencer_.Unload();
+    notifyPending_ = false;
+    if (output_) output_->Reset();
+  }
+  if (orders.load) {
+    // A new tune starts from the synthesizer's defaults, not from the last tune's programs.
+    if (output_) output_->Reset();
+    sequencer_.Load(std::move(*orders.load));
+    notifyPending_ = false;
+  }
+  if (orders.rewind) sequencer_.Rewind();
+  if (orders.notesOff && output_) output_->AllNotesOff();
+  if (orders.play) {
+    if (*orders.play) {
+      sequencer_.Start();
+    } else {
+      sequencer_.Stop();
+    }
+    notifyPending_ = *orders.play;
+  }
+}
+
 void MciDevice::RenderAdd(float* left, float* right, int frames) {
+  Orders orders;
+  {
+    std::lock_guard<std::mutex> lock(handover_);
+    std::swap(orders, orders_);
+  }
+  Carry(orders);
   const bool ended = sequencer_.Render(output_, left, right, frames);
-  if (ended && notifyPending_) {
+  if (!ended) return;
+  {
+    // The end shows in the status unless the game has asked for play again meanwhile.
+    std::lock_guard<std::mutex> lock(handover_);
+    if (!orders_.play) playing_ = false;
+  }
+  if (notifyPending_) {
     notifyPending_ = false;
     if (notify_) notify_();
   }

@@ -97,10 +97,30 @@ std::int64_t ReadTrack(std::span<const std::uint8_t> track, MidiSong& song) {
       if (!r.Byte(second)) return -1;
       e.data2 = second & 0x7F;
     }
+    if (song.events.size() == kMaxMidiEvents) return -1;
     song.events.push_back(e);
   }
   // A track without its end marker ends with its last event.
   return tick;
+}
+
+// Merges the tracks' runs of events into one tick order, two neighbours at a time: a file of
+// many long tracks costs no more than a sort, and a file of one track costs nothing. Events of
+// one tick keep their order, earlier tracks first.
+void MergeRuns(std::vector<MidiEvent>& events, std::vector<std::size_t>& runs) {
+  if (runs.back() != events.size()) runs.push_back(events.size());
+  const auto byTick = [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; };
+  while (runs.size() > 2) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 2 < runs.size(); i += 2) {
+      std::inplace_merge(events.begin() + runs[i], events.begin() + runs[i + 1],
+                         events.begin() + runs[i + 2], byTick);
+      runs[kept++] = runs[i];
+    }
+    if (runs.size() % 2 == 0) runs[kept++] = runs[runs.size() - 2];
+    runs[kept++] = runs.back();
+    runs.resize(kept);
+  }
 }
 
 }  // namespace
@@ -117,8 +137,13 @@ std::optional<MidiSong> ParseMidiFile(std::span<const std::uint8_t> bytes) {
   if (division < 0 && (bytes[13] == 0)) return std::nullopt;  // SMPTE with no ticks per frame
   song.division = division;
 
+  // Most events take three bytes or more: room for them at once spares the copies of a
+  // growing list.
+  song.events.reserve(std::min<std::size_t>(bytes.size() / 3, kMaxMidiEvents));
   std::size_t at = 8 + headerSize;
   int found = 0;
+  // Each track's events come in tick order; where each begins, for the merge below.
+  std::vector<std::size_t> runs = {0};
   while (found < tracks && bytes.size() - at >= 8) {
     const std::size_t size = Be32(&bytes[at + 4]);
     const std::size_t body = at + 8;
@@ -128,12 +153,12 @@ std::optional<MidiSong> ParseMidiFile(std::span<const std::uint8_t> bytes) {
       if (end < 0) return std::nullopt;
       song.endTick = std::max(song.endTick, end);
       ++found;
+      if (song.events.size() > runs.back()) runs.push_back(song.events.size());
     }
     at = body + size;
   }
   if (found == 0) return std::nullopt;
-  std::stable_sort(song.events.begin(), song.events.end(),
-                   [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; });
+  MergeRuns(song.events, runs);
   std::stable_sort(song.tempos.begin(), song.tempos.end(),
                    [](const MidiTempo& a, const MidiTempo& b) { return a.tick < b.tick; });
   return song;
@@ -163,7 +188,11 @@ class TickClock {
       ++next_;
     }
     const __int128 tickMicros = accumulated_ + static_cast<__int128>(tick - baseTick_) * tempo_;
-    return Clamp(tickMicros * rate_ / (static_cast<__int128>(song_.division) * 1000000));
+    const __int128 scaled = tickMicros * rate_;
+    const std::int64_t perQuarter = static_cast<std::int64_t>(song_.division) * 1000000;
+    // Dividing in 64 bits where the figures fit keeps a file of a million events quick.
+    if (scaled <= INT64_MAX) return static_cast<std::int64_t>(scaled) / perQuarter;
+    return Clamp(scaled / perQuarter);
   }
 
  private:
@@ -185,8 +214,11 @@ MidiSchedule ScheduleMidiSong(const MidiSong& song, int sampleRate) {
   MidiSchedule out;
   TickClock clock(song, sampleRate);
   out.events.reserve(song.events.size());
+  std::int64_t tick = -1, frame = 0;
   for (const MidiEvent& e : song.events) {
-    out.events.push_back({clock.Frame(e.tick), e.status, e.data1, e.data2});
+    // Events of one tick share its frame.
+    if (e.tick != tick) frame = clock.Frame(tick = e.tick);
+    out.events.push_back({frame, e.status, e.data1, e.data2});
   }
   out.endFrame = clock.Frame(song.endTick);
   return out;

@@ -1,6 +1,7 @@
 #pragma once
 // Standard MIDI files (formats 0 and 1): the channel messages of every track merged in time
 // order, the tempo map, and the file's last tick, where the tune ends.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,8 +27,13 @@ struct MidiSong {
   std::int64_t endTick = 0;       // the latest end of track: the tune is over there
 };
 
+// The most channel messages a tune may hold: far more than any tune of the game's, and few
+// enough that opening one stays within a frame of the game's time.
+constexpr std::size_t kMaxMidiEvents = std::size_t{1} << 18;
+
 // nullopt for anything that is not a well-formed file: bad header, a chunk running past the
-// end, an event cut short, a data byte with no status to run on.
+// end, an event cut short, a data byte with no status to run on, more than kMaxMidiEvents
+// channel messages.
 std::optional<MidiSong> ParseMidiFile(std::span<const std::uint8_t> bytes);
 
 // One channel message at its output frame.

@@ -21,17 +21,42 @@ void MidiSequencer::Rewind() {
   next_ = 0;
 }
 
+bool MidiSequencer::Spend(const TimedMidiEvent& e) {
+  constexpr int kCost = MidiSendBudget::kFrames;
+  const bool note = (e.status & 0xF0) == 0x90 && e.data2 > 0;
+  if (eventCredit_ < kCost || (note && noteCredit_ < kCost)) return false;
+  eventCredit_ -= kCost;
+  if (note) noteCredit_ -= kCost;
+  return true;
+}
+
+void MidiSequencer::Earn(int frames) {
+  using B = MidiSendBudget;
+  const std::int64_t n = frames;
+  eventCredit_ = static_cast<int>(
+      std::min<std::int64_t>(eventCredit_ + n * B::kEvents, B::kEvents * B::kFrames));
+  noteCredit_ =
+      static_cast<int>(std::min<std::int64_t>(noteCredit_ + n * B::kNotes, B::kNotes * B::kFrames));
+}
+
 bool MidiSequencer::Render(MidiOutput* output, float* left, float* right, int frames) {
   bool ended = false;
   int done = 0;
+  const std::size_t count = schedule_.events.size();
+  bool spent = false;  // the budget holds back an event that is due, until the next call
   for (;;) {
-    if (playing_) {
+    if (playing_ && !spent) {
       // Everything due on the current frame goes out before the frame is rendered.
-      while (next_ < schedule_.events.size() && schedule_.events[next_].frame <= position_) {
-        const TimedMidiEvent& e = schedule_.events[next_++];
+      while (next_ < count && schedule_.events[next_].frame <= position_) {
+        const TimedMidiEvent& e = schedule_.events[next_];
+        if (!Spend(e)) {
+          spent = true;
+          break;
+        }
+        ++next_;
         if (output) output->Send(e.status, e.data1, e.data2);
       }
-      if (position_ >= schedule_.endFrame) {
+      if (next_ == count && position_ >= schedule_.endFrame) {
         playing_ = false;
         ended = true;
       }
@@ -39,13 +64,17 @@ bool MidiSequencer::Render(MidiOutput* output, float* left, float* right, int fr
     if (done == frames) break;
     int chunk = frames - done;
     if (playing_) {
-      std::int64_t until = schedule_.endFrame;
-      if (next_ < schedule_.events.size()) until = std::min(until, schedule_.events[next_].frame);
-      chunk = static_cast<int>(std::min<std::int64_t>(chunk, until - position_));
+      // Held-back events wait for the next call; the tune's clock runs on meanwhile.
+      if (!spent) {
+        const std::int64_t until =
+            next_ < count ? schedule_.events[next_].frame : schedule_.endFrame;
+        chunk = static_cast<int>(std::min<std::int64_t>(chunk, until - position_));
+      }
       position_ += chunk;
     }
     // When stopped the synthesizer still renders, so released notes ring out.
     if (output) output->RenderAdd(left + done, right + done, chunk);
+    Earn(chunk);
     done += chunk;
   }
   return ended;

@@ -16,6 +16,16 @@ class MidiOutput {
   virtual void RenderAdd(float* left, float* right, int frames) = 0;
 };
 
+// How much the sequencer may send the synthesizer: a block of kFrames output frames sends at
+// most kEvents events, of which at most kNotes start a note. A tune denser than that (a whole
+// file of notes on one tick) has the rest of its events sent late, in the blocks that follow,
+// so that no block costs the synthesizer more than it can play in the block's own time.
+struct MidiSendBudget {
+  static constexpr int kFrames = 256;
+  static constexpr int kEvents = 128;
+  static constexpr int kNotes = 32;
+};
+
 class MidiSequencer {
  public:
   void Load(MidiSchedule schedule);
@@ -28,14 +38,24 @@ class MidiSequencer {
   std::int64_t Position() const { return position_; }
   std::int64_t EndFrame() const { return schedule_.endFrame; }
 
-  // Renders `frames` frames of `output` (when there is one), sending each event on its frame.
-  // Returns true when this call reached the tune's last tick; playing then stops there.
+  // Renders `frames` frames of `output` (when there is one), sending each event on its frame,
+  // or later when the budget is spent. Returns true when this call reached the tune's last
+  // tick with every event sent; playing then stops there.
   bool Render(MidiOutput* output, float* left, float* right, int frames);
 
  private:
+  // Whether the budget allows the next event now; takes its share when it does.
+  bool Spend(const TimedMidiEvent& e);
+  void Earn(int frames);
+
   MidiSchedule schedule_;
   bool loaded_ = false;
   bool playing_ = false;
   std::int64_t position_ = 0;
   std::size_t next_ = 0;
+  // What is left of the budget, in event-frames: an event costs MidiSendBudget::kFrames, and
+  // each frame rendered gives back kEvents (kNotes for notes), up to one block's worth. It
+  // carries over a rewind, so that restarting a tune over and over costs no more.
+  int eventCredit_ = MidiSendBudget::kEvents * MidiSendBudget::kFrames;
+  int noteCredit_ = MidiSendBudget::kNotes * MidiSendBudget::kFrames;
 };

@@ -54,6 +54,38 @@ TEST(MidiFile, MergesTracksInTimeAndFollowsRunningStatus) {
   EXPECT_EQ(song->endTick, 960);
 }
 
+TEST(MidiFile, ManyTracksMergeInTimeWithEarlierTracksFirstOnOneTick) {
+  // Five tracks (an odd number, so that one is left over in a round of merging): track t plays
+  // on ticks t, t + 5 and t + 10, and every track on tick 20.
+  std::vector<Bytes> tracks;
+  for (std::uint8_t t = 0; t < 5; ++t) {
+    tracks.push_back(Track(Concat({Ev(t, {0x90, t, 1}), Ev(5, {0x90, t, 2}), Ev(5, {0x90, t, 3}),
+                                   Ev(10 - t, {0x90, t, 4}), EndOfTrack(0)})));
+  }
+  const std::optional<MidiSong> song =
+      ParseMidiFile(Smf(1, 96, {tracks[0], tracks[1], tracks[2], tracks[3], tracks[4]}));
+  ASSERT_TRUE(song);
+  std::vector<Note> expected;
+  for (int tick = 0; tick < 15; ++tick) {
+    expected.push_back({tick, 0x90, tick % 5, tick / 5 + 1});
+  }
+  for (int t = 0; t < 5; ++t) expected.push_back({20, 0x90, t, 4});
+  EXPECT_EQ(Notes(*song), expected);
+}
+
+TEST(MidiFile, ATuneOfMoreEventsThanASequencerHoldsIsRefused) {
+  const auto tune = [](std::size_t events) {
+    Bytes body = Ev(0, {0x90, 60, 100});
+    // On a running status: three bytes an event.
+    for (std::size_t i = 1; i < events; ++i) body.insert(body.end(), {0, 60, 0});
+    return Smf(0, 96, {Track(Concat({body, EndOfTrack(0)}))});
+  };
+  const std::optional<MidiSong> most = ParseMidiFile(tune(kMaxMidiEvents));
+  ASSERT_TRUE(most);
+  EXPECT_EQ(most->events.size(), kMaxMidiEvents);
+  EXPECT_FALSE(ParseMidiFile(tune(kMaxMidiEvents + 1)));
+}
+
 TEST(MidiFile, RefusesBrokenFiles) {
   const Bytes note = Ev(0, {0x90, 60, 100});
   const Bytes good = Smf(0, 96, {Track(Concat({note, EndOfTrack(96)}))});

@@ -2,7 +2,9 @@
 // end-of-tune notice, rendered offline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/media/mci.h"
 #include "platform/media/mci_device.h"
@@ -77,6 +79,54 @@ TEST(MidiSequencer, SendsEachEventOnItsFrameWhateverTheBlockSize) {
   }
 }
 
+// A tune whose notes all sit on its first tick, each let go at once, on every channel in turn:
+// the whole file is due on the first frame, and the tune is over there.
+Bytes TickZeroTune(int notes) {
+  Bytes body;
+  for (int i = 0; i < notes; ++i) {
+    const auto channel = static_cast<std::uint8_t>(i % 16);
+    const auto key = static_cast<std::uint8_t>(24 + i % 80);
+    body = Concat({body, Ev(0, {static_cast<std::uint8_t>(0x90 | channel), key, 100}),
+                   Ev(0, {static_cast<std::uint8_t>(0x80 | channel), key, 0})});
+  }
+  return Smf(0, 96, {Track(Concat({body, EndOfTrack(0)}))});
+}
+
+TEST(MidiSequencer, NotesDueAllAtOnceGoOutWithinEachBlocksBudgetInTheirOrder) {
+  constexpr int kNotes = 1000;
+  const MidiSchedule schedule = ScheduleMidiSong(*ParseMidiFile(TickZeroTune(kNotes)), 44100);
+  for (int chunk : {MidiSendBudget::kFrames, 1024}) {
+    SCOPED_TRACE(chunk);
+    RecordingSynth synth;
+    MidiSequencer seq;
+    seq.Load(schedule);
+    seq.Start();
+    std::vector<float> l(chunk), r(chunk);
+    int calls = 0;
+    bool ended = false;
+    while (!ended && calls < 10000) {
+      const std::size_t before = synth.sent.size();
+      ended = seq.Render(&synth, l.data(), r.data(), chunk);
+      ++calls;
+      const auto sent = std::span(synth.sent).subspan(before);
+      const auto started = std::count_if(sent.begin(), sent.end(), [](const auto& e) {
+        return (e.status & 0xF0) == 0x90 && e.d2 > 0;
+      });
+      ASSERT_LE(sent.size(), static_cast<std::size_t>(MidiSendBudget::kEvents)) << calls;
+      ASSERT_LE(started, MidiSendBudget::kNotes) << calls;
+    }
+    // Everything went out, in the file's order, and only then did the tune end: after as many
+    // calls as the notes needed at a block's worth each.
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(synth.sent.size(), schedule.events.size());
+    for (std::size_t i = 0; i < schedule.events.size(); ++i) {
+      ASSERT_EQ(synth.sent[i].status, schedule.events[i].status) << i;
+      ASSERT_EQ(synth.sent[i].d1, schedule.events[i].data1) << i;
+    }
+    EXPECT_EQ(calls, (kNotes + MidiSendBudget::kNotes - 1) / MidiSendBudget::kNotes);
+  }
+}
+
 class MciDeviceTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -148,7 +198,9 @@ TEST_F(MciDeviceTest, PathIsEverythingBetweenTheQuotes) {
   // A quotation mark or the command's own words inside the path do not change the command.
   const std::string odd = WriteTempFile("we\"ird\" type sequencer alias midi.mid", ShortTune());
   EXPECT_EQ(Send(Open(odd)), kMciOk);
-  EXPECT_EQ(device.Sequencer().EndFrame(), 44100);
+  Send("play midi notify");
+  Render(device, 44100, 4410);
+  EXPECT_EQ(notices, (std::vector<std::int64_t>{44100})) << "the tune was played";
 }
 
 TEST_F(MciDeviceTest, NoticeComesOnTheLastTickAndTheTuneLoops) {
@@ -185,6 +237,7 @@ TEST_F(MciDeviceTest, StoppedOrRestartedTunesSendNoNotice) {
   Send("play midi notify");
   Render(device, 20000, 1000);
   Send("stop midi");
+  Render(device, 1000, 1000);
   EXPECT_GE(synth.notesOff, 1) << "stopping releases the sounding notes";
   Send("play midi notify");  // resumes where it stopped
   Render(device, 20000, 1000);

@@ -2,11 +2,16 @@
 // drives through the window procedure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "platform/media/mci.h"
 #include "platform/media/midi_file.h"
@@ -264,7 +269,7 @@ class HummingSynth : public MidiOutput {
   }
 };
 
-class DroppedSynthTest : public MusicTest {
+class MusicSynthTest : public MusicTest {
  protected:
   void TearDown() override {
     SetMusicSynthMaker(nullptr);
@@ -280,7 +285,7 @@ class DroppedSynthTest : public MusicTest {
   }
 };
 
-TEST_F(DroppedSynthTest, TheMusicLetsGoOfASynthesizerThatTheHookDrops) {
+TEST_F(MusicSynthTest, TheMusicLetsGoOfASynthesizerThatTheHookDrops) {
   HumFromNowOn();
   OpenScreen();
   zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
@@ -295,6 +300,64 @@ TEST_F(DroppedSynthTest, TheMusicLetsGoOfASynthesizerThatTheHookDrops) {
   zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
   EXPECT_EQ(Status(), "playing");
   EXPECT_EQ(Peak(256), 0);
+}
+
+// A synthesizer whose rendering, once the test holds it, waits until the test lets it go: the
+// audio thread stays inside the synthesizer meanwhile.
+struct SynthGate {
+  std::atomic<bool> hold{false};
+  std::promise<void> entered, released;
+};
+class HeldSynth : public MidiOutput {
+ public:
+  explicit HeldSynth(std::shared_ptr<SynthGate> gate)
+      : gate_(std::move(gate)), released_(gate_->released.get_future()) {}
+  void Send(std::uint8_t, std::uint8_t, std::uint8_t) override {}
+  void AllNotesOff() override {}
+  void Reset() override {}
+  void RenderAdd(float*, float*, int) override {
+    if (!gate_->hold.exchange(false)) return;
+    gate_->entered.set_value();
+    released_.wait();
+  }
+
+ private:
+  std::shared_ptr<SynthGate> gate_;
+  std::future<void> released_;
+};
+
+TEST_F(MusicSynthTest, TheGamesThreadNeverWaitsForTheSynthesizer) {
+  auto gate = std::make_shared<SynthGate>();
+  SetMusicSynthMaker([gate](int) { return std::make_unique<HeldSynth>(gate); });
+  OpenScreen();
+  WriteBeside("A.WAV", SimpleWave(1, 22050, 16, Samples16({1000, 2000})));
+  const int slot = zvSound::LoadObject("A.WAV", 2);
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+
+  gate->hold = true;
+  std::vector<std::int16_t> held;
+  std::thread audio([this, &held] { held = host.PullAudio(1024); });
+  const bool rendering =
+      gate->entered.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  // The game plays on while the synthesizer renders: sounds, and a tune closed and another
+  // opened and started.
+  std::future<std::string> game = std::async(std::launch::async, [this, slot] {
+    zvSound::Play(slot, -1);
+    zvSound::ResetVolume(slot, -1);
+    zvSound::PlayMidi("MIDI/MBGM19.MID", 1);
+    return Status();
+  });
+  const bool played = game.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  gate->released.set_value();
+  audio.join();
+  ASSERT_TRUE(rendering);
+  EXPECT_TRUE(played) << "the game's thread waited for the synthesizer";
+  EXPECT_EQ(game.get(), "playing");
+  // The effects are mixed once the synthesizer is done: the sound played meanwhile is heard in
+  // that same block, and the new tune plays from the next.
+  EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](std::int16_t s) { return s != 0; }));
+  host.PullAudio(22050);
+  EXPECT_EQ(DispatchNotices(), 1) << "the new tune ran to its end";
 }
 
 }  // namespace
