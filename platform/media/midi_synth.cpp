@@ -20,6 +20,7 @@ constexpr const char* kSoundfontPaths[] = {
 // Loud enough to be heard under a stream of shots, while the busiest bars of a tune stay clear
 // of clipping.
 constexpr double kSynthGain = 0.5;
+constexpr int kPolyphony = 128;
 
 class FluidMidiSynth : public MidiOutput {
  public:
@@ -126,6 +127,9 @@ std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& s
   if (!settings) return nullptr;
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+  // The voices rendered at once are what a block costs: enough for the game's busiest bars
+  // with their tails, and no more, so that a tune of nothing but notes stays cheap to play.
+  fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
   // The soundfont's samples are read when a tune selects their instrument, not all at once:
   // a tune uses a handful of the 128, and the load is three times quicker and 6 MB smaller.
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
