@@ -1,7 +1,10 @@
 // The benchmark's figures in one process: our blits against SDL's on the same pictures and
-// clipping, and the frame times of every stretch of play on the headless host. Prints a table
-// to read, then one figure a line:
-//   blit-ratio <case> R        our time / SDL_BlitSurface's, median over the rounds
+// clipping, and the frame times of every stretch of play on the headless host. Prints the
+// build's type and optimisation flags and a table to read, then one figure a line:
+//   blit-ratio <case> R        our time / SDL_BlitSurface's, median over the rounds: keyed,
+//                              keyed-rle (SDL's keyed blit with its run-length encoding),
+//                              opaque and additive on 32-bit pictures, and keyed16,
+//                              keyed16-rle and opaque16 on 16-bit (5-6-5) ones
 //   frame-p99-ms worst MS      the largest of the stretches' p99 frame bodies
 //   frame-p99-ms <stretch> MS  p99 of the frame body (without the host's present), median of plays
 //   frame-p50-ms <stretch> MS  p50 likewise
@@ -51,19 +54,25 @@ double Percentile(std::vector<double> v, double p) {
 
 // --- blits ----------------------------------------------------------------------------------
 
-enum class Kind { Keyed, Opaque, Additive };
+// How our side draws, and how SDL's is set up for the same blit.
+enum class Draw { Keyed, Opaque, Additive };
+enum class SdlSetup { ColorKey, ColorKeyRle, NoBlend, AddBlend };
 
-const char* KindName(Kind k) {
-  switch (k) {
-    case Kind::Keyed:
-      return "keyed";
-    case Kind::Opaque:
-      return "opaque";
-    case Kind::Additive:
-      return "additive";
-  }
-  return "";
-}
+// A kind of blit: keyed (against SDL's colour key, plain and with its run-length encoding, which
+// an SDL program with static keyed sprites turns on), opaque and additive, on the desktop depth
+// the pictures were loaded at.
+struct Kind {
+  const char* name;
+  Draw draw;
+  SdlSetup sdl;
+};
+constexpr Kind kKinds32[] = {{"keyed", Draw::Keyed, SdlSetup::ColorKey},
+                             {"keyed-rle", Draw::Keyed, SdlSetup::ColorKeyRle},
+                             {"opaque", Draw::Opaque, SdlSetup::NoBlend},
+                             {"additive", Draw::Additive, SdlSetup::AddBlend}};
+constexpr Kind kKinds16[] = {{"keyed16", Draw::Keyed, SdlSetup::ColorKey},
+                             {"keyed16-rle", Draw::Keyed, SdlSetup::ColorKeyRle},
+                             {"opaque16", Draw::Opaque, SdlSetup::NoBlend}};
 
 // A picture to blit: one of the game's own (the enemy ball) or a made-up sprite of the size,
 // a round shot on black with a few black pixels inside it, as the game's shots and
@@ -88,7 +97,7 @@ void PaintMadeUp(zv::Surface& s) {
 
 struct BlitCase {
   std::string name;
-  Kind kind;
+  const Kind& kind;
   Picture picture;
   bool clipped;
 };
@@ -106,6 +115,17 @@ struct BlitResult {
   double oursNs, sdlNs, ratio;
 };
 
+// SDL's surface of a picture of ours, in the same pixel format.
+SDL_Surface* SdlSurface(const zv::Surface& s) {
+  const bool wide = s.format == zv::PixelFormat::Rgb888;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
+      0, s.width, s.height, wide ? 32 : 16, wide ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565);
+  for (int row = 0; row < s.height; ++row)
+    std::memcpy(static_cast<std::uint8_t*>(out->pixels) + row * out->pitch, s.RowBytes(row),
+                static_cast<std::size_t>(s.width) * s.BytesPerPixel());
+  return out;
+}
+
 // Ours and SDL's on the same picture, the same background and the same place, clipped to the
 // same view. Each round times a batch of each, back to back and in turn first, so that a busy
 // moment of the machine weighs on both; the ratio is the median of the rounds' ratios.
@@ -119,20 +139,20 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
   const int x = c.clipped ? ViewRect.left - w / 2 : (ViewRect.left + ViewRect.right - w) / 2;
   const int y = c.clipped ? ViewRect.top - h / 4 : (ViewRect.top + ViewRect.bottom - h) / 2;
 
-  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Surface* dst =
-      SDL_CreateRGBSurfaceWithFormat(0, back->width, back->height, 32, SDL_PIXELFORMAT_RGB888);
-  for (int row = 0; row < h; ++row)
-    std::memcpy(static_cast<std::uint8_t*>(src->pixels) + row * src->pitch, ours->Row32(row),
-                static_cast<std::size_t>(w) * 4);
-  switch (c.kind) {
-    case Kind::Keyed:
-      SDL_SetColorKey(src, SDL_TRUE, 0);
+  SDL_Surface* src = SdlSurface(*ours);
+  SDL_Surface* dst = SdlSurface(*back);
+  switch (c.kind.sdl) {
+    case SdlSetup::ColorKey:
+      SDL_SetColorKey(src, SDL_TRUE, ours->colorKey);
       break;
-    case Kind::Opaque:
+    case SdlSetup::ColorKeyRle:
+      SDL_SetColorKey(src, SDL_TRUE, ours->colorKey);
+      SDL_SetSurfaceRLE(src, 1);
+      break;
+    case SdlSetup::NoBlend:
       SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
       break;
-    case Kind::Additive:
+    case SdlSetup::AddBlend:
       SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_ADD);
       break;
   }
@@ -141,18 +161,18 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
   SDL_SetClipRect(dst, &view);
   // A dim background on both, so that the additive blend has something to add to.
   constexpr std::uint32_t kBackground = 0x183050;
-  back->Fill(kBackground);
-  SDL_FillRect(dst, nullptr, kBackground);
+  back->Fill(zv::ToNative(back->format, kBackground));
+  SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 0x18, 0x30, 0x50));
 
   auto oursOnce = [&] {
-    switch (c.kind) {
-      case Kind::Keyed:
+    switch (c.kind.draw) {
+      case Draw::Keyed:
         zvDraw::DrawObject(x, y, p.slot, 0, 0, w, h);
         break;
-      case Kind::Opaque:
+      case Draw::Opaque:
         zvDraw::DrawObjectOpaque(x, y, p.slot, 0, 0, w, h);
         break;
-      case Kind::Additive:
+      case Draw::Additive:
         zvDraw::DrawObjectAdditive(x, y, p.slot, 0, 0, w, h);
         break;
     }
@@ -162,6 +182,13 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
     SDL_Rect to = {x, y, w, h};  // SDL writes the clipped rectangle back
     SDL_BlitSurface(src, &from, dst, &to);
   };
+  // The run-length encoding is made before the first blit and again after a lock; neither
+  // is timed.
+  sdlOnce();
+  SDL_LockSurface(src);
+  SDL_UnlockSurface(src);
+  if (c.kind.sdl == SdlSetup::ColorKeyRle && (src->flags & SDL_RLEACCEL) == 0)
+    std::fprintf(stderr, "%s: SDL did not encode the picture\n", c.name.c_str());
 
   // A batch of about half a millisecond of SDL's blits.
   int count = 1;
@@ -186,7 +213,10 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
   return {c.name, Median(oursNs), Median(sdlNs), Median(ratios)};
 }
 
-std::vector<BlitResult> TimeBlits(int rounds, const std::string& only) {
+// Every kind of blit on every picture, inside the view and clipped, with the pictures of the
+// program loaded at the depth it runs at.
+template <std::size_t N>
+std::vector<BlitResult> TimeBlits(const Kind (&kinds)[N], int rounds, const std::string& only) {
   std::vector<Picture> pictures = {{"8x8", 8, 8, 0},
                                    {"32x32", 32, 32, 0},
                                    {"ball", 30, 30, ImgVALL301},
@@ -197,15 +227,28 @@ std::vector<BlitResult> TimeBlits(int rounds, const std::string& only) {
     PaintMadeUp(*GetSlotSurface(p.slot));
   }
   std::vector<BlitResult> results;
-  for (Kind kind : {Kind::Keyed, Kind::Opaque, Kind::Additive})
+  for (const Kind& kind : kinds)
     for (const Picture& p : pictures)
       for (bool clipped : {false, true}) {
         const std::string name =
-            std::string(KindName(kind)) + "-" + p.name + (clipped ? "-clipped" : "");
+            std::string(kind.name) + "-" + p.name + (clipped ? "-clipped" : "");
         if (!only.empty() && name != only) continue;
         results.push_back(TimeBlit({name, kind, p, clipped}, rounds));
       }
   return results;
+}
+
+// A program with the pictures it carries, loaded at the desktop depth given; false (after
+// saying why) when its start-up showed an error box.
+bool LoadProgram(zvtest::GameProgram& program, int desktopBits) {
+  // A run long enough for every stretch: the host's safety quit comes after a thousand hours.
+  program.host().SetRunLimitMilliseconds(1000ull * 3600 * 1000);
+  program.host().SetDesktopBits(desktopBits);
+  program.LoadAssets();
+  if (program.host().ErrorBoxes().empty()) return true;
+  const auto& box = program.host().ErrorBoxes().front();
+  std::fprintf(stderr, "start-up failed: %s / %s\n", box.title.c_str(), box.text.c_str());
+  return false;
 }
 
 // --- frames ---------------------------------------------------------------------------------
@@ -264,20 +307,21 @@ int Run(int argc, char** argv) {
     }
   }
 
-  zvtest::GameProgram program;
-  // A run long enough for every stretch: the host's safety quit comes after a thousand hours.
-  program.host().SetRunLimitMilliseconds(1000ull * 3600 * 1000);
-  program.LoadAssets();
-  if (!program.host().ErrorBoxes().empty()) {
-    const auto& box = program.host().ErrorBoxes().front();
-    std::fprintf(stderr, "start-up failed: %s / %s\n", box.title.c_str(), box.text.c_str());
-    return 1;
-  }
-
+  // The build's type and optimisation flags, which the figures depend on.
+  std::printf("build %s\n\n", ZV_BUILD_FLAGS);
   std::vector<BlitResult> blitResults;
+  if (blits) {
+    // The 16-bit pictures of the earlier edition's full screen, from a program of their own.
+    zvtest::GameProgram program16;
+    if (!LoadProgram(program16, 16)) return 1;
+    blitResults = TimeBlits(kKinds16, rounds, only);
+  }
+  zvtest::GameProgram program;
+  if (!LoadProgram(program, 32)) return 1;
   std::vector<FrameResult> frameResults;
   if (blits) {
-    blitResults = TimeBlits(rounds, only);
+    std::vector<BlitResult> wide = TimeBlits(kKinds32, rounds, only);
+    blitResults.insert(blitResults.begin(), wide.begin(), wide.end());
     std::printf("%-24s %12s %12s %8s\n", "blit (median of rounds)", "ours ns", "SDL ns", "ratio");
     for (const BlitResult& r : blitResults)
       std::printf("%-24s %12.1f %12.1f %8.3f\n", r.name.c_str(), r.oursNs, r.sdlNs, r.ratio);
