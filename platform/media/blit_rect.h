@@ -2,11 +2,15 @@
 // The keyed and opaque copies of a rectangle, inline: the sprite draw compiles them into its own
 // body, so that the blit of a small sprite (most of what a frame draws) is a single call with no
 // second call, register saves or stacked arguments in it. zv::CopyRect (surface.h) is the same
-// copy out of line, for everything else.
+// copy out of line, for everything else. A keyed copy at most two vectors wide blends whole
+// vectors; a wider one copies the runs of the picture that hold no key (surface.h) and never
+// touches the key's pixels.
 //
 // Source and destination rows never overlap (they belong to different pictures).
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/media/surface.h"
 
@@ -16,8 +20,8 @@
 
 namespace zv::blit {
 
-// The keyed copy pixel by pixel: the rows too narrow for a vector, and zv::KeyedRowPlain, the
-// rule the vector loops are tested against.
+// The keyed copy pixel by pixel: pictures too wide for runs (surface.h), and zv::KeyedRowPlain,
+// the rule the copy by runs is tested against.
 template <class Pixel>
 inline void KeyedPixels(Pixel* dst, const Pixel* src, int count, Pixel key) {
   for (int i = 0; i < count; ++i)
@@ -54,136 +58,248 @@ inline __m128i KeyedBlend(__m128i s, __m128i d, __m128i isKey) {
   return _mm_or_si128(_mm_and_si128(isKey, d), _mm_andnot_si128(isKey, s));
 }
 
-// A row wider than two vectors is covered by whole vectors, two at a time where it can: two
-// without the key are stored whole, without reading the destination, so that the solid middle
-// of a picture is a plain copy; the others are blended without a branch per pixel. The row's
-// last vector ends with the row and may overlap the one before it. It is blended from the
-// destination as it was before the row was drawn and stored after the others: its overlapping
-// pixels come out as the vector before wrote them (the same source over the same destination),
-// and its read never waits for the stores just made over the same bytes.
-template <class Pixel>
-inline __attribute__((always_inline)) void KeyedRowVectors(Pixel* dst, const Pixel* src, int count,
-                                                           __m128i k) {
-  constexpr int kLanes = 16 / sizeof(Pixel);
-  const int last = count - kLanes;
-  const __m128i lastSrc = Load(src + last);
-  const __m128i lastOut = KeyedBlend(lastSrc, Load(dst + last), IsKey(lastSrc, k, Pixel{}));
-  int i = 0;
-  for (; i + 2 * kLanes <= last; i += 2 * kLanes) {
-    const __m128i s0 = Load(src + i), s1 = Load(src + i + kLanes);
-    const __m128i m0 = IsKey(s0, k, Pixel{}), m1 = IsKey(s1, k, Pixel{});
-    if (_mm_movemask_epi8(_mm_or_si128(m0, m1)) == 0) {
-      Store(dst + i, s0);
-      Store(dst + i + kLanes, s1);
-    } else {
-      Store(dst + i, KeyedBlend(s0, Load(dst + i), m0));
-      Store(dst + i + kLanes, KeyedBlend(s1, Load(dst + i + kLanes), m1));
-    }
+// Loads and stores of sixteen, eight or four bytes, the shorter ones in the vector's low lanes.
+template <int kBytes>
+inline __m128i LoadPart(const void* p) {
+  if constexpr (kBytes == 16) return Load(p);
+  if constexpr (kBytes == 8) return _mm_loadl_epi64(static_cast<const __m128i*>(p));
+  int v;
+  std::memcpy(&v, p, sizeof v);
+  return _mm_cvtsi32_si128(v);
+}
+template <int kBytes>
+inline void StorePart(void* p, __m128i v) {
+  if constexpr (kBytes == 16) {
+    Store(p, v);
+  } else if constexpr (kBytes == 8) {
+    _mm_storel_epi64(static_cast<__m128i*>(p), v);
+  } else {
+    const int word = _mm_cvtsi128_si32(v);
+    std::memcpy(p, &word, sizeof word);
   }
-  for (; i < last; i += kLanes) {
-    const __m128i s = Load(src + i);
-    Store(dst + i, KeyedBlend(s, Load(dst + i), IsKey(s, k, Pixel{})));
-  }
-  Store(dst + last, lastOut);
 }
 
-// The width decides the row loop once for the whole rectangle. A row narrower than a vector
-// takes the plain loop. A row of exactly one vector (a small sprite, or the half of one the
-// clip leaves) is one blend: the two-vector loop would store it twice over the same bytes, and
-// the next draw's read of them then waits for both stores, which costs a small sprite a third of
-// its time. A row of up to two vectors is two, the second ending with the row, both blended from
-// the destination as it was, so that where they overlap they write the same.
+// The keyed copy of a rectangle of rows from kBytes to twice as many bytes wide (a small
+// sprite, or the strip of one the clip leaves), as blends of whole moves: a branch per run
+// would cost such a sprite more than its pixels. A row of exactly one move is one blend, not
+// two over the same bytes: the next draw's read of them would wait for both stores. A wider
+// row is two, the second ending with the row, both blended from the destination as it was, so
+// that where they overlap they write the same.
+template <class Pixel, int kBytes>
+inline __attribute__((always_inline)) void KeyedNarrowRect(std::uint8_t* dst, int dstPitch,
+                                                           const std::uint8_t* src, int srcPitch,
+                                                           int bytes, int h, Pixel key) {
+  const __m128i k = KeyVector(key);
+  if (bytes == kBytes) {
+    for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch) {
+      const __m128i s = LoadPart<kBytes>(src);
+      StorePart<kBytes>(dst, KeyedBlend(s, LoadPart<kBytes>(dst), IsKey(s, k, Pixel{})));
+    }
+    return;
+  }
+  const int last = bytes - kBytes;
+  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch) {
+    const __m128i s0 = LoadPart<kBytes>(src), s1 = LoadPart<kBytes>(src + last);
+    const __m128i out0 = KeyedBlend(s0, LoadPart<kBytes>(dst), IsKey(s0, k, Pixel{}));
+    const __m128i out1 = KeyedBlend(s1, LoadPart<kBytes>(dst + last), IsKey(s1, k, Pixel{}));
+    StorePart<kBytes>(dst, out0);
+    StorePart<kBytes>(dst + last, out1);
+  }
+}
+
+// The keyed copy of a rectangle at most 32 bytes wide; false for a wider one.
 template <class Pixel>
-inline __attribute__((always_inline)) void KeyedRect(Pixel* dst, int dstPitch, const Pixel* src,
-                                                     int srcPitch, int w, int h, Pixel key) {
-  constexpr int kLanes = 16 / sizeof(Pixel);
-  if (w < kLanes) {
+inline __attribute__((always_inline)) bool KeyedNarrow(Pixel* dst, int dstPitch, const Pixel* src,
+                                                       int srcPitch, int w, int h, Pixel key) {
+  constexpr int kSize = sizeof(Pixel);
+  const int bytes = w * kSize;
+  auto* d = reinterpret_cast<std::uint8_t*>(dst);
+  const auto* s = reinterpret_cast<const std::uint8_t*>(src);
+  if (bytes > 32) return false;
+  if (bytes >= 16)
+    KeyedNarrowRect<Pixel, 16>(d, dstPitch * kSize, s, srcPitch * kSize, bytes, h, key);
+  else if (bytes >= 8)
+    KeyedNarrowRect<Pixel, 8>(d, dstPitch * kSize, s, srcPitch * kSize, bytes, h, key);
+  else if (bytes >= 4)
+    KeyedNarrowRect<Pixel, 4>(d, dstPitch * kSize, s, srcPitch * kSize, bytes, h, key);
+  else
     for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
       KeyedPixels(dst, src, w, key);
-    return;
-  }
-  const __m128i k = KeyVector(key);
-  if (w == kLanes) {
-    for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch) {
-      const __m128i s = Load(src);
-      Store(dst, KeyedBlend(s, Load(dst), IsKey(s, k, Pixel{})));
-    }
-    return;
-  }
-  if (w <= 2 * kLanes) {
-    const int last = w - kLanes;
-    for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch) {
-      const __m128i s0 = Load(src), s1 = Load(src + last);
-      const __m128i out0 = KeyedBlend(s0, Load(dst), IsKey(s0, k, Pixel{}));
-      const __m128i out1 = KeyedBlend(s1, Load(dst + last), IsKey(s1, k, Pixel{}));
-      Store(dst, out0);
-      Store(dst + last, out1);
-    }
-    return;
-  }
-  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
-    KeyedRowVectors(dst, src, w, k);
+  return true;
 }
 
-// The opaque copy of a row of `bytes` bytes. A short row (a small sprite, or a strip left by
-// the clip) costs no library call: sixteen bytes at a time, the last sixteen overlapping the
-// ones before, which stores the same bytes again. Rows of sixteen bytes or more only; wide
-// rows go to the library's copy, which uses the widest moves the processor has.
-inline __attribute__((always_inline)) void CopyRowBytes(std::uint8_t* dst, const std::uint8_t* src,
-                                                        int bytes) {
-  constexpr int kWide = 64;
-  if (bytes >= kWide) {
-    std::memcpy(dst, src, static_cast<std::size_t>(bytes));
+// Copies `bytes` bytes, an even number from 2 to 14, in two moves of eight, four or two bytes,
+// the second ending with the run (where the two overlap they store the same bytes twice).
+inline __attribute__((always_inline)) void CopyShort(std::uint8_t* dst, const std::uint8_t* src,
+                                                     unsigned bytes) {
+  auto twoMoves = [&]<class Word>(Word) {
+    Word first, last;
+    std::memcpy(&first, src, sizeof first);
+    std::memcpy(&last, src + bytes - sizeof last, sizeof last);
+    std::memcpy(dst, &first, sizeof first);
+    std::memcpy(dst + bytes - sizeof last, &last, sizeof last);
+  };
+  if (bytes >= 8)
+    twoMoves(std::uint64_t{});
+  else if (bytes >= 4)
+    twoMoves(std::uint32_t{});
+  else
+    twoMoves(std::uint16_t{});
+}
+
+// Copies `bytes` bytes, from 16 to 16 * kMoves, in exactly kMoves moves of sixteen bytes: move
+// i starts at 16 * i or, where that would pass the run's end, ends with the run and stores
+// the same bytes again. A picture's runs all take the same moves, so that copying them costs
+// no branch on their lengths, which would be mispredicted often enough to cost a small sprite
+// more than its stores.
+template <int kMoves>
+inline __attribute__((always_inline)) void CopyMoves(std::uint8_t* dst, const std::uint8_t* src,
+                                                     unsigned bytes) {
+  const unsigned last = bytes - 16;
+  [&]<unsigned... i>(std::integer_sequence<unsigned, i...>) {
+    // Selects, not branches: a mispredicted branch would cost more than the move.
+    auto at = [last](unsigned offset) { return offset < last ? offset : last; };
+    (Store(dst + at(16 * i), Load(src + at(16 * i))), ...);
+  }
+  (std::make_integer_sequence<unsigned, kMoves>{});
+}
+
+// Copies `bytes` bytes (an even number, at least two): sixteen bytes at a time, the last sixteen
+// ending with the run, or in two short moves below that. The loop serves every length: it is
+// no slower than the library's copy on the game's widest rows, and faster on shorter ones,
+// where the call and the library's choice of method cost more than its wider moves gain.
+inline __attribute__((always_inline)) void CopyBytes(std::uint8_t* dst, const std::uint8_t* src,
+                                                     unsigned bytes) {
+  if (bytes < 16) {
+    CopyShort(dst, src, bytes);
     return;
   }
   const __m128i last = Load(src + bytes - 16);
-  for (int i = 0; i + 16 < bytes; i += 16) Store(dst + i, Load(src + i));
+  for (unsigned i = 0; i + 16 < bytes; i += 16) Store(dst + i, Load(src + i));
   Store(dst + bytes - 16, last);
 }
 
-template <class Pixel>
-inline __attribute__((always_inline)) void OpaqueRect(Pixel* dst, int dstPitch, const Pixel* src,
-                                                      int srcPitch, int w, int h) {
-  const int bytes = w * static_cast<int>(sizeof(Pixel));
-  if (bytes < 16) {
-    for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
-      for (int i = 0; i < w; ++i) dst[i] = src[i];
-    return;
+// The copy of a run whose picture's runs are at most 16 * kMoves bytes long (kMoves 0: any
+// length).
+template <int kMoves>
+inline __attribute__((always_inline)) void CopyRun(std::uint8_t* dst, const std::uint8_t* src,
+                                                   unsigned bytes) {
+  if constexpr (kMoves == 0) {
+    CopyBytes(dst, src, bytes);
+  } else if (bytes >= 16) {
+    CopyMoves<kMoves>(dst, src, bytes);
+  } else {
+    CopyShort(dst, src, bytes);
   }
-  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
-    CopyRowBytes(reinterpret_cast<std::uint8_t*>(dst), reinterpret_cast<const std::uint8_t*>(src),
-                 bytes);
 }
 
 #else
 
-template <class Pixel>
-inline void OpaqueRect(Pixel* dst, int dstPitch, const Pixel* src, int srcPitch, int w, int h) {
-  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
-    std::memcpy(dst, src, static_cast<std::size_t>(w) * sizeof(Pixel));
+inline void CopyBytes(std::uint8_t* dst, const std::uint8_t* src, unsigned bytes) {
+  std::memcpy(dst, src, bytes);
+}
+
+template <int kMoves>
+inline void CopyRun(std::uint8_t* dst, const std::uint8_t* src, unsigned bytes) {
+  std::memcpy(dst, src, bytes);
 }
 
 template <class Pixel>
-inline void KeyedRect(Pixel* dst, int dstPitch, const Pixel* src, int srcPitch, int w, int h,
-                      Pixel key) {
-  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch) KeyedPixels(dst, src, w, key);
+inline bool KeyedNarrow(Pixel*, int, const Pixel*, int, int, int, Pixel) {
+  return false;
 }
 
 #endif
+
+// The opaque copy: every row whole.
+template <class Pixel>
+inline __attribute__((always_inline)) void OpaqueRect(Pixel* dst, int dstPitch, const Pixel* src,
+                                                      int srcPitch, int w, int h) {
+  const unsigned bytes = static_cast<unsigned>(w) * sizeof(Pixel);
+  for (int row = 0; row < h; ++row, dst += dstPitch, src += srcPitch)
+    CopyBytes(reinterpret_cast<std::uint8_t*>(dst), reinterpret_cast<const std::uint8_t*>(src),
+              bytes);
+}
+
+// The keyed copy of columns sx to sx + w - 1 of the picture's rows sy to sy + h - 1: the runs
+// of those rows, each cut to those columns and copied whole; the key's pixels are never read
+// or written.
+template <class Pixel, int kMoves>
+inline __attribute__((always_inline)) void KeyedRunsWith(Pixel* dst, int dstPitch,
+                                                         const Surface& src, const KeySpans& spans,
+                                                         int sx, int sy, int w, int h) {
+  constexpr unsigned kSize = sizeof(Pixel);
+  const unsigned left = static_cast<unsigned>(sx), right = static_cast<unsigned>(sx + w);
+  const int top = std::max(sy, spans.Top()), bottom = std::min(sy + h, spans.Bottom());
+  if (top >= bottom) return;
+  const std::uint8_t* srcRows = src.RowBytes(0);
+  const std::size_t srcPitch = static_cast<std::size_t>(src.pitchBytes);
+  // The destination row of the picture's row sy; rows above it are never reached.
+  auto* dstRows = reinterpret_cast<std::uint8_t*>(dst);
+  const std::ptrdiff_t dstPitchBytes = static_cast<std::ptrdiff_t>(dstPitch) * kSize;
+  for (const KeySpans::Run *run = spans.Rows(top), *end = spans.Rows(bottom); run < end; ++run) {
+    const unsigned first = std::max<unsigned>(run->first, left);
+    const unsigned last = std::min<unsigned>(run->end, right);
+    if (first < last)
+      CopyRun<kMoves>(dstRows + (static_cast<std::ptrdiff_t>(run->row) - sy) * dstPitchBytes +
+                          (first - left) * kSize,
+                      srcRows + run->row * srcPitch + first * kSize, (last - first) * kSize);
+  }
+}
+
+// The moves of sixteen bytes the picture's longest run needs pick the copy of its runs: the
+// fewest that cover it, or the loop for runs longer than eight moves.
+template <class Pixel>
+inline __attribute__((always_inline)) void KeyedRuns(Pixel* dst, int dstPitch, const Surface& src,
+                                                     const KeySpans& spans, int sx, int sy, int w,
+                                                     int h) {
+  auto with = [&]<int kMoves>() {
+    KeyedRunsWith<Pixel, kMoves>(dst, dstPitch, src, spans, sx, sy, w, h);
+  };
+  switch ((spans.Longest() * sizeof(Pixel) + 15) / 16) {
+    case 0:
+    case 1:
+      return with.template operator()<1>();
+    case 2:
+      return with.template operator()<2>();
+    case 3:
+      return with.template operator()<3>();
+    case 4:
+      return with.template operator()<4>();
+    case 5:
+      return with.template operator()<5>();
+    case 6:
+      return with.template operator()<6>();
+    case 7:
+      return with.template operator()<7>();
+    case 8:
+      return with.template operator()<8>();
+    default:
+      return with.template operator()<0>();
+  }
+}
 
 template <class T>
 inline __attribute__((always_inline)) void CopyRows(Surface& dst, int dx, int dy,
                                                     const Surface& src, int sx, int sy, int w,
                                                     int h, bool keyed) {
+  if (w <= 0 || h <= 0) return;
+  dst.PixelsChanged();
   T* d = reinterpret_cast<T*>(dst.RowBytes(dy)) + dx;
-  const T* s = reinterpret_cast<const T*>(src.RowBytes(sy)) + sx;
   const int dstPitch = dst.pitchBytes / static_cast<int>(sizeof(T));
+  const T* s = reinterpret_cast<const T*>(src.RowBytes(sy)) + sx;
   const int srcPitch = src.pitchBytes / static_cast<int>(sizeof(T));
-  if (keyed) {
-    KeyedRect(d, dstPitch, s, srcPitch, w, h, static_cast<T>(src.colorKey));
+  if (!keyed) {
+    OpaqueRect(d, dstPitch, s, srcPitch, w, h);
     return;
   }
-  OpaqueRect(d, dstPitch, s, srcPitch, w, h);
+  const T key = static_cast<T>(src.colorKey);
+  if (KeyedNarrow(d, dstPitch, s, srcPitch, w, h, key)) return;
+  if (const KeySpans* spans = src.Spans()) {
+    KeyedRuns(d, dstPitch, src, *spans, sx, sy, w, h);
+    return;
+  }
+  for (int row = 0; row < h; ++row, d += dstPitch, s += srcPitch) KeyedPixels(d, s, w, key);
 }
 
 // zv::CopyRect, inline.

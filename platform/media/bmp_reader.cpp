@@ -233,6 +233,7 @@ bool DecodeBmpPixels(const BmpLayout& l, std::span<const std::uint8_t> file, Sur
   if (out.width != l.width || out.height != l.height || file.size() < l.pixelOffset + l.pixelBytes)
     return false;
   const std::uint8_t* pixels = file.data() + l.pixelOffset;
+  out.PixelsChanged();
   RowWriter writer(out);
   if (l.compression == kRle8 || l.compression == kRle4) {
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(l.width) * l.height, 0);

@@ -61,6 +61,7 @@ std::uint32_t Surface::GetPixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, std::uint32_t native) {
+  PixelsChanged();
   if (format == PixelFormat::Rgb888)
     Row32(y)[x] = native;
   else
@@ -68,6 +69,7 @@ void Surface::SetPixel(int x, int y, std::uint32_t native) {
 }
 
 void Surface::Fill(std::uint32_t native) {
+  PixelsChanged();
   const std::uint32_t word =
       format == PixelFormat::Rgb888 ? native : (native & 0xFFFFu) | ((native & 0xFFFFu) << 16);
   // A value of four equal bytes (black, the screen clear) is the library's byte fill, which
@@ -76,6 +78,48 @@ void Surface::Fill(std::uint32_t native) {
     std::memset(storage.data(), static_cast<int>(word & 0xFFu), storage.size() * sizeof word);
   else
     std::fill(storage.begin(), storage.end(), word);
+}
+
+namespace {
+
+template <class Pixel>
+void FindRuns(const Surface& s, Pixel key, std::vector<std::uint32_t>& rowStarts,
+              std::vector<KeySpans::Run>& runs) {
+  rowStarts.assign(static_cast<std::size_t>(s.height) + 1, 0);
+  runs.clear();
+  for (int y = 0; y < s.height; ++y) {
+    rowStarts[y] = static_cast<std::uint32_t>(runs.size());
+    const Pixel* row = reinterpret_cast<const Pixel*>(s.RowBytes(y));
+    for (int x = 0; x < s.width;) {
+      while (x < s.width && row[x] == key) ++x;
+      const int first = x;
+      while (x < s.width && row[x] != key) ++x;
+      if (x > first)
+        runs.push_back({static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(x),
+                        static_cast<std::uint32_t>(y)});
+    }
+  }
+  rowStarts[s.height] = static_cast<std::uint32_t>(runs.size());
+}
+
+}  // namespace
+
+const KeySpans* Surface::MakeSpans() const {
+  if (width > 0xFFFF) return nullptr;
+  KeySpans& k = spans_;
+  if (format == PixelFormat::Rgb888)
+    FindRuns<std::uint32_t>(*this, colorKey, k.rowStarts_, k.runs_);
+  else
+    FindRuns<std::uint16_t>(*this, static_cast<std::uint16_t>(colorKey), k.rowStarts_, k.runs_);
+  // A picture of few runs keeps no spare room.
+  k.runs_.shrink_to_fit();
+  k.top_ = k.runs_.empty() ? 0 : static_cast<int>(k.runs_.front().row);
+  k.bottom_ = k.runs_.empty() ? 0 : static_cast<int>(k.runs_.back().row) + 1;
+  k.longest_ = 0;
+  for (const KeySpans::Run& run : k.runs_) k.longest_ = std::max(k.longest_, run.end - run.first);
+  spansKey_ = colorKey;
+  spansMade_ = true;
+  return &spans_;
 }
 
 }  // namespace zv

@@ -34,6 +34,30 @@ std::uint32_t BlueMask(PixelFormat f);
 std::uint32_t ToNative(PixelFormat f, std::uint32_t rgb);
 std::uint32_t ToRgb(PixelFormat f, std::uint32_t native);
 
+// The runs of pixels other than the colour key in each row of a picture, row by row. The keyed
+// copy copies the runs whole and never compares a pixel with the key.
+class KeySpans {
+ public:
+  struct Run {
+    std::uint16_t first, end;  // the run's first column and the column after its last
+    std::uint32_t row;
+  };
+  // The runs of rows y and below: the runs of rows y0 to y1 - 1 are Rows(y0) up to Rows(y1).
+  const Run* Rows(int y) const { return runs_.data() + rowStarts_[y]; }
+  // The first row with runs and the row after the last: none from Top() to Bottom() when
+  // the picture is all key.
+  int Top() const { return top_; }
+  int Bottom() const { return bottom_; }
+  // The length of the longest run, in pixels.
+  int Longest() const { return longest_; }
+
+ private:
+  friend struct Surface;
+  std::vector<std::uint32_t> rowStarts_;  // one a row, and one more for the end
+  std::vector<Run> runs_;
+  int top_ = 0, bottom_ = 0, longest_ = 0;
+};
+
 struct Surface {
   int width = 0;
   int height = 0;
@@ -74,6 +98,24 @@ struct Surface {
   void SetRgb(int x, int y, std::uint32_t rgb) { SetPixel(x, y, ToNative(format, rgb)); }
 
   void Fill(std::uint32_t native);
+
+  // The picture's runs for its colour key, made on the first keyed copy after the picture or
+  // its key changed (a picture never drawn keyed costs nothing); null for a picture too wide
+  // for them (more than 65535 columns), which the keyed copy takes pixel by pixel.
+  __attribute__((always_inline)) const KeySpans* Spans() const {
+    if (spansMade_ && spansKey_ == colorKey) return &spans_;
+    return MakeSpans();
+  }
+  // Drops the runs. SetPixel, Fill, a copy onto the picture and the picture decoder call it;
+  // other code that writes pixels through Row*() or storage must call it too, unless the
+  // picture has not been drawn keyed since it was made.
+  void PixelsChanged() { spansMade_ = false; }
+
+ private:
+  const KeySpans* MakeSpans() const;
+  mutable KeySpans spans_;
+  mutable std::uint32_t spansKey_ = 0;
+  mutable bool spansMade_ = false;
 };
 
 // Copies the rectangle (sx, sy, w, h) of src to (dx, dy) of dst, skipping pixels equal to the

@@ -1,12 +1,13 @@
 // The blits' loops that work on several pixels at once against plain pixel-by-pixel loops: the
 // same pictures, bit for bit, whatever the size, place, clip and key.
+#include "platform/media/blit_kernels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 
-#include "platform/media/blit_kernels.h"
 #include "platform/media/surface.h"
 
 namespace {
@@ -16,8 +17,9 @@ using zv::Surface;
 
 // A rectangle of a picture copied to a place on another: widths below, at and just past the
 // vector sizes (4 and 8 pixels), sprite and screen widths, rectangles that start at odd
-// places of the source (a clip) and land at odd places of the destination, and rectangles
-// that reach the last column or row of either picture.
+// places of the source (a clip) and land at odd places of the destination, rectangles that
+// reach the last column or row of either picture, runs cut by the clip at each edge, and a
+// picture too wide for its runs to be kept.
 struct RectCase {
   const char* name;
   int srcW, srcH;  // the source picture
@@ -44,6 +46,12 @@ constexpr RectCase kRects[] = {
     {"to the destination's last column and row", 12, 6, 0, 0, 12, 6, kDstW - 12, kDstH - 6},
     {"from the source's last column", 20, 3, 13, 1, 7, 2, 50, 0},
     {"empty", 8, 8, 2, 2, 0, 3, 10, 10},
+    {"runs cut by the left edge", 40, 6, 7, 0, 33, 6, 4, 2},
+    {"runs cut by the right edge", 40, 6, 0, 0, 29, 6, 4, 2},
+    {"runs cut by the top edge", 40, 9, 0, 4, 40, 5, 100, 0},
+    {"runs cut by the bottom edge", 40, 9, 0, 0, 40, 5, 100, 30},
+    {"runs cut by every edge", 48, 12, 5, 3, 37, 6, 200, 11},
+    {"a picture wider than its runs can be kept", 65541, 2, 65520, 0, 21, 2, 10, 3},
 };
 
 // Pixel values near the key, so that a compare of the wrong width or the wrong lane shows:
@@ -121,6 +129,38 @@ TEST(BlitKernelsTest, KeyedCopyMatchesThePlainLoop) {
           ASSERT_EQ(dst.storage, expected.storage);
         }
   }
+}
+
+// Pictures whose longest run grows a pixel at a time, so that every way of copying a run (by
+// the number of moves the longest one needs, up to the library's copy) meets runs of every
+// length below it, whole and cut by a clip on both sides.
+TEST(BlitKernelsTest, KeyedCopyMatchesThePlainLoopForRunsOfEveryLength) {
+  std::mt19937 rng(5678);
+  for (PixelFormat f : {PixelFormat::Rgb888, PixelFormat::Rgb565})
+    for (int longest = 1; longest <= 140; ++longest) {
+      SCOPED_TRACE(std::to_string(longest) + (f == PixelFormat::Rgb888 ? ", 32-bit" : ", 16-bit"));
+      // Row y: up to two key pixels, a run of y % longest + 1 pixels, then runs of the longest
+      // length, one key pixel between runs.
+      Surface src(150, longest, f);
+      src.hasColorKey = true;
+      src.colorKey = 0;
+      src.Fill(0);
+      for (int y = 0; y < longest; ++y)
+        for (int x = y % 3, run = y % longest + 1; x < src.width; ++x, run = longest)
+          for (int i = 0; i < run && x < src.width; ++i, ++x)
+            src.SetPixel(x, y, 1 + rng() % 0xFFFF);
+      for (const auto& [sx, w] : {std::pair{0, 150}, std::pair{3, 139}}) {
+        Surface dst(160, longest + 2, f);
+        FillRandom(dst, rng);
+        Surface expected = dst;
+        for (int y = 0; y < longest; ++y)
+          for (int x = 0; x < w; ++x)
+            if (src.GetPixel(sx + x, y) != 0)
+              expected.SetPixel(x + 5, y + 1, src.GetPixel(sx + x, y));
+        zv::CopyRect(dst, 5, 1, src, sx, 0, w, longest, true);
+        ASSERT_EQ(dst.storage, expected.storage) << "from column " << sx;
+      }
+    }
 }
 
 TEST(BlitKernelsTest, OpaqueCopyMatchesAPixelByPixelCopy) {

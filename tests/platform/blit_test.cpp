@@ -1,6 +1,8 @@
 // The clipped sprite blits, capture and present.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/draw_surfaces.h"
 #include "platform/platform_state.h"
 #include "platform/zv_draw.h"
@@ -126,6 +128,86 @@ TEST_F(BlitTest, CaptureCopiesTheBackSurfaceIntoASlot) {
   zvDraw::CaptureScreen(-1, 0, 0, 10, 10);
   zvDraw::CaptureScreen(500, 0, 0, 10, 10);
   EXPECT_EQ(GetSlotSurface(1)->GetRgb(19, 9), Coded(19, 9));
+}
+
+// A keyed draw after each way a slot's picture or key can change shows the picture as it is
+// now: over white, every pixel of the picture but those of its key. The picture is wide enough
+// to be drawn by its runs, which the first draw makes.
+TEST_F(BlitTest, AKeyedDrawFollowsEveryChangeOfThePicture) {
+  constexpr int kW = 40, kH = 6;
+  constexpr std::uint32_t kKey = 0x000000, kRed = 0xFF0000;
+  // Key on the left, colour on the right; and the other way round.
+  auto pattern = [](bool keyOnLeft) {
+    std::vector<std::uint32_t> px(kW * kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) px[y * kW + x] = (x < kW / 2) == keyOnLeft ? kKey : Coded(x, y);
+    return px;
+  };
+  host.AddResource("IMAGE/L.BMP", "BITMAP", MakeBmp(kW, kH, pattern(true)));
+  host.AddResource("IMAGE/R.BMP", "BITMAP", MakeBmp(kW, kH, pattern(false)));
+  auto paintBack = [&](bool keyOnLeft) {
+    zv::Surface* back = GetBackSurface();
+    const std::vector<std::uint32_t> px = pattern(keyOnLeft);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) back->SetRgb(x, y, px[y * kW + x]);
+  };
+  auto blankSlot = [&] {
+    const int blank = zvDraw::CreateObject(kW, kH, 2);
+    zv::Surface* s = GetSlotSurface(blank);
+    const std::vector<std::uint32_t> px = pattern(true);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) s->SetRgb(x, y, px[y * kW + x]);
+    return blank;
+  };
+  const struct {
+    const char* name;
+    std::function<int()> prepare;  // the slot, with its first picture
+    std::function<void(int)> change;
+  } cases[] = {
+      {"a capture into the slot",
+       [&] {
+         paintBack(true);
+         zvDraw::CaptureScreen(1, 0, 0, kW, kH);
+         return 1;
+       },
+       [&](int) {
+         paintBack(false);
+         zvDraw::CaptureScreen(1, 0, 0, kW, kH);
+       }},
+      {"a reload into the slot", [&] { return zvDraw::LoadObject("IMAGE/L.BMP", 2); },
+       [&](int s) { zvDraw::SwapObject("IMAGE/R.BMP", s, 2); }},
+      {"a lost surface, whose blank picture the restore cannot refill", blankSlot,
+       [&](int s) {
+         host.LoseSurfaces();
+         zvDraw::DrawObject(0, 0, s, 0, 0, kW, kH);  // finds the loss and restores
+       }},
+      {"a new key", blankSlot,
+       [&](int s) { zvDraw::SetColorKey(GetSlotSurface(s), 0x0000FF); }},  // 0x00BBGGRR: red
+      {"pixels set one by one", blankSlot,
+       [&](int s) {
+         for (int y = 0; y < kH; ++y) GetSlotSurface(s)->SetRgb(3, y, kRed);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zvDraw::ClearScreen();
+    const int s = c.prepare();
+    ASSERT_NE(s, 0);
+    zvDraw::DrawObject(100, 100, s, 0, 0, kW, kH);  // draws by the picture's runs
+    c.change(s);
+    zv::Surface* back = GetBackSurface();
+    back->Fill(zv::ToNative(back->format, kWhite));
+    zvDraw::DrawObject(100, 100, s, 0, 0, kW, kH);
+    const zv::Surface* picture = GetSlotSurface(s);
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const std::uint32_t p = picture->GetPixel(x, y);
+        wrong += back->GetPixel(100 + x, 100 + y) !=
+                 (p == picture->colorKey ? zv::ToNative(back->format, kWhite) : p);
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST_F(BlitTest, PresentShowsTheBackSurfaceAndWaitsOnlyWithVerticalBlankOn) {
