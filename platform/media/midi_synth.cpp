@@ -64,12 +64,12 @@ class FluidMidiSynth : public MidiOutput {
   }
 
   void AllNotesOff() override {
+    WakeIfSounding();
     fluid_synth_all_notes_off(synth_, -1);
-    silentFrames_ = 0;
   }
   void Reset() override {
+    WakeIfSounding();
     fluid_synth_system_reset(synth_);
-    silentFrames_ = 0;
   }
 
   void RenderAdd(float* left, float* right, int frames) override {
@@ -96,6 +96,14 @@ class FluidMidiSynth : public MidiOutput {
   }
 
  private:
+  // What is cut off or released may leave a tail to ring out; a synthesizer that was silent
+  // already stays so.
+  void WakeIfSounding() {
+    if (fluid_synth_get_active_voice_count(synth_) > 0 || silentFrames_ < ringOutFrames_) {
+      silentFrames_ = 0;
+    }
+  }
+
   static constexpr int kChunk = 256;
   // How long the reverb rings on after the last voice: after the loudest bars it takes three
   // seconds to fall below the last bit of the output.
