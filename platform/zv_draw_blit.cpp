@@ -1,6 +1,4 @@
 // Drawing onto the back surface: clear, the clipped sprite blits, capture, and the present.
-#include <vector>
-
 #include "platform/frame_loop.h"
 #include "platform/host/host.h"
 #include "platform/media/blit_rect.h"
@@ -117,12 +115,6 @@ void zvDraw::Present() {
   if (back->format == zv::PixelFormat::Rgb888) {
     host.PresentFrame(back->Row32(0), back->width, back->height, back->pitchBytes / 4);
   } else {
-    // The host shows 32-bit pixels; a 16-bit back surface is widened for it.
-    static std::vector<std::uint32_t> wide;
-    wide.resize(static_cast<std::size_t>(back->width) * back->height);
-    for (int yy = 0; yy < back->height; ++yy)
-      for (int xx = 0; xx < back->width; ++xx)
-        wide[static_cast<std::size_t>(yy) * back->width + xx] = back->GetRgb(xx, yy);
-    host.PresentFrame(wide.data(), back->width, back->height, back->width);
+    host.PresentFrame565(back->Row16(0), back->width, back->height, back->pitchBytes / 2);
   }
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -64,6 +65,9 @@ class Host {
   // Shows a picture of 32-bit 0x00RRGGBB pixels in the window's client area.
   virtual void PresentFrame(const std::uint32_t* pixels, int width, int height,
                             int pitchPixels) = 0;
+  // Shows a picture of 16-bit 5-6-5 pixels. A host that shows 32-bit pixels only is handed the
+  // picture widened to them; one whose display has 5-6-5 pixels of its own shows it as it is.
+  virtual void PresentFrame565(const std::uint16_t* pixels, int width, int height, int pitchPixels);
   // Bits per pixel of the desktop: 32, or 16 for a 5-6-5 display.
   virtual int DesktopBitsPerPixel() { return 32; }
   // True once after the display threw away the contents of the program's surfaces (the
@@ -120,6 +124,9 @@ class Host {
  protected:
   // Set by a host whose display has thrown the surfaces' contents away.
   bool surfacesLost_ = false;
+
+ private:
+  std::vector<std::uint32_t> widened_;  // the last 5-6-5 picture, widened
 };
 
 // The host the platform layer talks to; set once by the program or a test. Inline, since the

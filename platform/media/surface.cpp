@@ -41,13 +41,25 @@ std::uint32_t ToNative(PixelFormat f, std::uint32_t rgb) {
   return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
 }
 
-std::uint32_t ToRgb(PixelFormat f, std::uint32_t native) {
-  if (f == PixelFormat::Rgb888) return native & 0xFFFFFFu;
+namespace {
+
+inline std::uint32_t Widen565(std::uint32_t native) {
   const std::uint32_t r5 = (native >> 11) & 31, g6 = (native >> 5) & 63, b5 = native & 31;
   // Widen by repeating the top bits, so full intensity stays 255 and black stays 0.
   const std::uint32_t r = (r5 << 3) | (r5 >> 2), g = (g6 << 2) | (g6 >> 4),
                       b = (b5 << 3) | (b5 >> 2);
   return (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+std::uint32_t ToRgb(PixelFormat f, std::uint32_t native) {
+  if (f == PixelFormat::Rgb888) return native & 0xFFFFFFu;
+  return Widen565(native);
+}
+
+void WidenRgb565(const std::uint16_t* src, std::uint32_t* dst, int count) {
+  for (int i = 0; i < count; ++i) dst[i] = Widen565(src[i]);
 }
 
 Surface::Surface(int w, int h, PixelFormat f) : width(w), height(h), format(f) {

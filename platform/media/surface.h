@@ -33,6 +33,8 @@ std::uint32_t BlueMask(PixelFormat f);
 // Colour conversion between 0x00RRGGBB and the native pixel value.
 std::uint32_t ToNative(PixelFormat f, std::uint32_t rgb);
 std::uint32_t ToRgb(PixelFormat f, std::uint32_t native);
+// A row of 5-6-5 pixels as 0x00RRGGBB, each as ToRgb gives it.
+void WidenRgb565(const std::uint16_t* src, std::uint32_t* dst, int count);
 
 // The runs of pixels other than the colour key in each row of a picture, row by row. The keyed
 // copy copies the runs whole and never compares a pixel with the key.
