@@ -153,31 +153,44 @@ bool RendererIsHardware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-bool SdlHost::MakeRenderer() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
+bool SdlHost::ChoosePresentPath(const char* title, int clientWidth, int clientHeight) {
   // The game draws every pixel itself, so the window only has to show its picture: on the
   // window's own surface, unless a real graphics processor can show it and wait for the
-  // display's vertical blank.
+  // display's vertical blank. A window uses one of the two only: SDL does not allow its
+  // surface beside a renderer.
+  path_ = PresentPath::kNone;
   if (DisplayMayHaveGpu(window_)) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ != nullptr && !RendererIsHardware(renderer_)) {
-      SDL_DestroyRenderer(renderer_);
+    if (renderer_ != nullptr && RendererIsHardware(renderer_)) {
+      path_ = PresentPath::kRenderer;
+    } else {
+      // The window a renderer was tried on may have been made over for it: the picture goes
+      // on the surface of a fresh one.
+      if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
+      SDL_DestroyWindow(window_);
+      window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+                                 clientHeight, SDL_WINDOW_SHOWN);
+      if (window_ == nullptr) return false;
     }
   }
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (path_ == PresentPath::kNone && SDL_GetWindowSurface(window_) != nullptr)
+    path_ = PresentPath::kWindowSurface;
   // A display with no window surface of its own takes whatever renderer it has.
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) return false;
+  if (path_ == PresentPath::kNone) {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return false;
+    path_ = PresentPath::kRenderer;
+  }
+  rendererVSync_ = false;
   SDL_RendererInfo info;
-  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
-  softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  // A window surface has no vertical blank to wait for, whatever the renderer says.
-  rendererVSync_ = known && !softwareRenderer_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0) {
+    // A renderer that draws in software has no vertical blank to wait for either.
+    rendererVSync_ =
+        (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(renderer_, clientWidth, clientHeight);
+  }
   vsyncProbe_.clear();
   vsyncProbed_ = false;
   lastShowCounter_ = 0;
@@ -202,11 +215,10 @@ bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHei
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
                              clientHeight, SDL_WINDOW_SHOWN);
   if (window_ == nullptr) return false;
-  if (!MakeRenderer()) {
+  if (!ChoosePresentPath(title, clientWidth, clientHeight)) {
     DestroyMainWindow();
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer_, clientWidth, clientHeight);
   // The game reads keys, never text: no input method may hold key presses back to compose.
   SDL_StopTextInput();
   nextTickCounter_ = 0;
@@ -240,9 +252,11 @@ void SdlHost::DestroyMainWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  surfacePresenter_.Reset();
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  path_ = PresentPath::kNone;
 }
 
 void SdlHost::RaiseMainWindow() {
@@ -299,7 +313,7 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
       // As on the desktop the program was made for, the window is asked for its cursor
       // before it hears of the move.
       out = {WM_SETCURSOR, 0, 0};
-      pending_.push_back({WM_MOUSEMOVE, 0, PointParam(e.motion.x, e.motion.y)});
+      pending_.push_back({WM_MOUSEMOVE, 0, PicturePoint(e.motion.x, e.motion.y)});
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -313,7 +327,7 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
         id = dbl ? WM_LBUTTONDBLCLK : (down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
       else
         id = dbl ? WM_RBUTTONDBLCLK : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
-      out = {id, 0, PointParam(e.button.x, e.button.y)};
+      out = {id, 0, PicturePoint(e.button.x, e.button.y)};
       return true;
     }
     case SDL_WINDOWEVENT:
@@ -436,27 +450,9 @@ void SdlHost::ShowPicture() {
   }
 }
 
-bool SdlHost::ShowOnWindowSurface(const std::uint32_t* pixels, int width, int height,
-                                  int pitchPixels) {
-  // The picture fills the window exactly and the window's surface has its pixel layout: it is
-  // copied straight in, with no texture and no scaling in between.
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr || surface->w != width || surface->h != height ||
-      surface->format->format != SDL_PIXELFORMAT_RGB888)
-    return false;
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  auto* dst = static_cast<std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(dst + static_cast<std::size_t>(y) * surface->pitch,
-                pixels + static_cast<std::size_t>(y) * pitchPixels,
-                static_cast<std::size_t>(width) * 4);
-  }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  return SDL_UpdateWindowSurface(window_) == 0;
-}
-
-void SdlHost::PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) {
-  if (renderer_ == nullptr) return;
+void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int height,
+                      int pitchBytes) {
+  if (path_ == PresentPath::kNone) return;
   blankOwed_ = false;
   if (!presentedOnce_) {
     // The first picture comes once everything is loaded: the memory the loading used on the
@@ -464,17 +460,35 @@ void SdlHost::PresentFrame(const std::uint32_t* pixels, int width, int height, i
     presentedOnce_ = true;
     ReturnFreeMemory();
   }
-  if (softwareRenderer_ && ShowOnWindowSurface(pixels, width, height, pitchPixels)) return;
-  if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
+  if (path_ == PresentPath::kWindowSurface) {
+    surfacePresenter_.Show(window_, pixels, format, width, height, pitchBytes);
+    return;
+  }
+  if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_ ||
+      format != textureFormat_) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
+    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture_ == nullptr) return;
     textureWidth_ = width;
     textureHeight_ = height;
+    textureFormat_ = format;
   }
-  SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 4);
+  SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes);
   ShowPicture();
+}
+
+std::intptr_t SdlHost::PicturePoint(int x, int y) const {
+  // A renderer maps the mouse to its logical size itself.
+  if (path_ == PresentPath::kWindowSurface) surfacePresenter_.WindowToPicture(x, y);
+  return PointParam(x, y);
+}
+
+void SdlHost::PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) {
+  Present(pixels, SDL_PIXELFORMAT_RGB888, width, height, pitchPixels * 4);
+}
+
+void SdlHost::PresentFrame565(const std::uint16_t* pixels, int width, int height, int pitchPixels) {
+  Present(pixels, SDL_PIXELFORMAT_RGB565, width, height, pitchPixels * 2);
 }
 
 int SdlHost::DesktopBitsPerPixel() {
@@ -487,8 +501,8 @@ int SdlHost::DesktopBitsPerPixel() {
 bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
   if (window_ == nullptr) return false;
   // The display mode of the screen size when the display has one; otherwise the desktop's
-  // own mode, with the picture scaled up to it (the renderer's logical size keeps the aspect
-  // and fills the rest with black, and maps the mouse back to screen pixels).
+  // own mode, with the picture scaled up to it (its aspect kept, black beside it, the mouse
+  // mapped back to screen pixels).
   SDL_DisplayMode want{};
   want.w = width;
   want.h = height;
@@ -514,7 +528,8 @@ bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
     SDL_SetWindowPosition(window_, bounds.x, bounds.y);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  SDL_RenderSetLogicalSize(renderer_, width, height);
+  // The window's surface is scaled to by each present; a renderer is told the picture's size.
+  if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // SdlHost: the real program's host. An SDL window of the exact client size, centred; the back
-// surface shown on the window's own surface (through a graphics processor only where there is
-// a real one); SDL events turned into the window messages the
+// surface shown on the window's own surface, or through a renderer alone where a real graphics
+// processor draws (never both on one window); SDL events turned into the window messages the
 // window procedure expects; the vertical-blank wait; the audio device; the error box; and the
 // single-instance guard.
 #include <atomic>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/sdl_surface_presenter.h"
 #include "platform/host/virtual_keyboard.h"
 
 struct SDL_Window;
@@ -42,6 +43,8 @@ class SdlHost : public Host {
 
   void WaitVerticalBlank() override;
   void PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) override;
+  void PresentFrame565(const std::uint16_t* pixels, int width, int height,
+                       int pitchPixels) override;
   int DesktopBitsPerPixel() override;
   bool EnterFullScreen(int width, int height, int bitsPerPixel) override;
   void LeaveFullScreen() override;
@@ -63,6 +66,9 @@ class SdlHost : public Host {
   void UnlockAudio() override;
   void CloseAudio() override;
 
+  // How the window shows the pictures: on its own surface, or through a renderer alone.
+  enum class PresentPath { kNone, kWindowSurface, kRenderer };
+  PresentPath Path() const { return path_; }
   // How the vertical blank is waited for: by the renderer's vsync (only while it is measured to
   // pace presents at about 60 Hz) or by a 60 Hz timer.
   bool UsesRendererVSync() const { return rendererVSync_; }
@@ -72,10 +78,12 @@ class SdlHost : public Host {
 
  private:
   static void AudioTrampoline(void* self, std::uint8_t* stream, int bytes);
-  bool MakeRenderer();
+  bool ChoosePresentPath(const char* title, int clientWidth, int clientHeight);
   void ProbeVSync(std::uint64_t presentEnd);
+  void Present(const void* pixels, std::uint32_t format, int width, int height, int pitchBytes);
   void ShowPicture();
-  bool ShowOnWindowSurface(const std::uint32_t* pixels, int width, int height, int pitchPixels);
+  // A mouse position in the window as the message's point in the picture.
+  std::intptr_t PicturePoint(int x, int y) const;
   void WaitForTimerTick();
   void WaitUntil(std::uint64_t performanceCounter);
   void AcceptInstanceRequests();
@@ -87,10 +95,11 @@ class SdlHost : public Host {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  std::uint32_t textureFormat_ = 0;
+  PresentPath path_ = PresentPath::kNone;
+  SurfacePresenter surfacePresenter_;
   bool rendererVSync_ = false;
   bool presentedOnce_ = false;
-  // The renderer draws on the window's own surface (no graphics processor).
-  bool softwareRenderer_ = false;
   // The vsync is measured on the first presents of the game (intervals in milliseconds).
   std::vector<double> vsyncProbe_;
   bool vsyncProbed_ = false;

@@ -1,0 +1,35 @@
+#pragma once
+// Shows the game's pictures on a window's own surface, where no renderer exists: straight in
+// when the picture fills the window, otherwise scaled once to the largest size that keeps its
+// aspect, centred, with black beside it.
+#include <cstdint>
+#include <vector>
+
+struct SDL_Window;
+
+namespace zv {
+
+// Where a picture of this size sits in a window of that size, scaled with its aspect kept.
+struct ShownArea {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+ShownArea FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
+
+class SurfacePresenter {
+ public:
+  // Shows a picture of the given SDL pixel format; false when the window has no surface of
+  // its own or it could not be shown.
+  bool Show(SDL_Window* window, const void* pixels, std::uint32_t format, int width, int height,
+            int pitchBytes);
+  // A position in the window as a position in the last picture shown.
+  void WindowToPicture(int& x, int& y) const;
+  // Lets go of what was kept for the window (its surface goes with the window).
+  void Reset();
+
+ private:
+  std::vector<std::uint8_t> converted_;  // the picture in the window's layout, to be scaled
+  ShownArea shown_;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+};
+
+}  // namespace zv
