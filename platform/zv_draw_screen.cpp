@@ -9,6 +9,7 @@
 #include "platform/blend_tables.h"
 #include "platform/build_config.h"
 #include "platform/draw_surfaces.h"
+#include "platform/host/free_memory.h"
 #include "platform/host/host.h"
 #include "platform/picture_loading.h"
 #include "platform/platform_state.h"
@@ -164,6 +165,9 @@ int zvDraw::Screen(int width, int height, int memoryType) {
     SetSlotName(s, kInternalNames[i]);
     s.width = static_cast<std::uint16_t>(width);
     s.height = static_cast<std::uint16_t>(height);
+    // The internal pictures start black, and the game draws into few of them: their memory
+    // stays with the system until something is drawn there.
+    zv::ReleasePages(s.surface->storage.data(), s.surface->storage.size() * sizeof(std::uint32_t));
   }
 
   PixelInfo = zv::AnalysePixelFormat(zv::RedMask(gDisplayFormat), zv::GreenMask(gDisplayFormat),

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -629,11 +628,7 @@ void SdlHost::DoneWithResource(const ResourceData& resource) {
   // The resources are read-only pages of the program file: dropping the whole pages inside a
   // decoded picture keeps 17 MB of picture files from staying resident beside the pictures
   // made from them, and a later read pages them in again from the file.
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(resource.data);
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t end = (begin + resource.size) / page * page;
-  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+  ReleasePages(resource.data, resource.size);
 }
 
 // --- audio -----------------------------------------------------------------------------------
