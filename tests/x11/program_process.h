@@ -49,6 +49,7 @@ class ProgramProcess {
   ProgramProcess& operator=(const ProgramProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
   // The exit status once the program has ended within the time given.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit);
   // Whether the program has ended (a look, no wait).

@@ -30,11 +30,12 @@ std::string ReadCommand(const std::string& command) {
   return out;
 }
 
-const std::string& StartXvfb() {
+const std::string& StartXvfb(int depth) {
   if (!gDisplay.empty()) return gDisplay;
   // ZV_START_XVFB: start_xvfb.sh beside this file, as the build names it.
   const std::string line =
-      ReadCommand("'" ZV_START_XVFB "' " + std::to_string(static_cast<long>(getpid())));
+      ReadCommand("'" ZV_START_XVFB "' " + std::to_string(static_cast<long>(getpid())) + " " +
+                  std::to_string(depth));
   char display[64] = {};
   long pid = 0;
   if (std::sscanf(line.c_str(), "%63s %ld", display, &pid) == 2) {

@@ -6,8 +6,9 @@
 #include <vector>
 
 // Starts the server once (later calls return the same one), points DISPLAY at it and returns
-// its display name, or an empty string when no server could be started.
-const std::string& StartXvfb();
+// its display name, or an empty string when no server could be started. Its screen has the
+// depth of the first call.
+const std::string& StartXvfb(int depth = 24);
 
 // A screenshot of the whole screen of the running server, 0x00RRGGBB, row by row.
 struct Screenshot {
