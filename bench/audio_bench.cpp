@@ -91,6 +91,7 @@ std::string WriteTickZeroTune(std::size_t bytes) {
 
 // The music alone on the installed soundfont, looping a tune of state.range(0) kilobytes whose
 // notes all sit on its first tick, as the game loops it: the synthesizer's side of one block.
+// The larger tune holds nearly as many events as a tune may.
 void BM_TickZeroTuneBlock(benchmark::State& state) {
   std::unique_ptr<MidiOutput> synth = CreateMidiSynth(44100, FindGeneralMidiSoundfont());
   if (!synth) {
@@ -124,7 +125,7 @@ void BM_TickZeroTuneBlock(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
-BENCHMARK(BM_TickZeroTuneBlock)->Arg(64)->Arg(1024)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickZeroTuneBlock)->Arg(64)->Arg(960)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zvbench
