@@ -5,7 +5,7 @@
 // at its own level, and the sum passes a soft limiter instead of clipping.
 //
 // Not thread-safe: the audio callback renders, and the main thread changes voices only while
-// it holds the host's audio lock.
+// it holds the lock that the callback takes to render (SoundLock).
 #include <array>
 #include <cstdint>
 #include <functional>
