@@ -45,6 +45,9 @@ class Host {
   virtual std::uint32_t WallClockSeconds() = 0;
 
   // --- window and messages ---------------------------------------------------------------
+  // Connects to the display the window will show on; false when there is none a person could
+  // see. CreateMainWindow connects by itself when this was not called.
+  virtual bool OpenDisplay() { return true; }
   // Opens the main window with the given client size, centred. False when impossible.
   virtual bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) = 0;
   virtual void DestroyMainWindow() = 0;

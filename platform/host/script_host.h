@@ -124,6 +124,7 @@ class ScriptHost : public Host {
   std::uint32_t Milliseconds() override;
   void SleepMilliseconds(std::uint32_t ms) override;
   std::uint32_t WallClockSeconds() override { return wallClock_; }
+  bool OpenDisplay() override { return displayAvailable_; }
   bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) override;
   void DestroyMainWindow() override;
   bool PollMessage(Message& out) override;

@@ -2,12 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -29,9 +26,6 @@ constexpr int kTicksPerSecond = 60;
 constexpr double kVSyncMinMs = 16.39;
 constexpr double kVSyncMaxMs = 17.4;
 constexpr int kVSyncProbeFrames = 12;
-// A second copy knocks at the first copy's guard for at most this long (attempts x interval).
-constexpr int kKnockAttempts = 10;
-constexpr int kKnockRetryMs = 25;
 
 struct KeyRow {
   SDL_Scancode scancode;
@@ -197,20 +191,24 @@ bool SdlHost::ChoosePresentPath(const char* title, int clientWidth, int clientHe
   return true;
 }
 
+bool SdlHost::OpenDisplay() {
+  if (videoUp_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  // Without a display SDL settles for a driver that draws into memory only; a window there is
+  // no window, and the program says so rather than run a game nobody can see.
+  if (!AcceptVideoDriver(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  videoUp_ = true;
+  return true;
+}
+
 bool SdlHost::CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
   // The window's surface is shown as it is, not through an OpenGL texture: without a real
   // graphics processor that would load a software OpenGL for every picture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!videoUp_) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-    // Without a display SDL settles for a driver that draws into memory only; a window there
-    // is no window, and the program says so rather than run a game nobody can see.
-    if (!AcceptVideoDriver(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-      return false;
-    }
-    videoUp_ = true;
-  }
+  if (!OpenDisplay()) return false;
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
                              clientHeight, SDL_WINDOW_SHOWN);
   if (window_ == nullptr) return false;
@@ -554,56 +552,15 @@ void SdlHost::ShowMessageBox(const std::string& title, const std::string& text) 
 // --- single instance -------------------------------------------------------------------------
 
 bool SdlHost::ClaimSingleInstance(const std::string& name) {
-  // An abstract socket (no file; gone when the program ends) named after the guard and the
-  // user: the first copy listens on it, a second copy finds it taken and knocks instead.
-  const std::string full = name + ":" + std::to_string(getuid()) + guardTag_;
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  const std::size_t len = std::min(full.size(), sizeof addr.sun_path - 1);
-  std::memcpy(addr.sun_path + 1, full.data(), len);
-  const socklen_t addrLen = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + len);
-
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return true;  // no guard to be had; run rather than refuse
-  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), addrLen) == 0 && listen(fd, 4) == 0) {
-    instanceSocket_ = fd;
-    return true;
-  }
-  const bool taken = errno == EADDRINUSE;
-  close(fd);
-  if (!taken) return true;
-  // Knock without blocking: a first copy that takes no knocks (stopped, or held in a modal
-  // error box) lets only a few wait at its door. A full queue is tried again for a short while,
-  // then this copy ends as a second copy does, whether or not the first heard it.
-  for (int attempt = 0; attempt < kKnockAttempts; ++attempt) {
-    const int knock = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (knock < 0) break;
-    const bool connected = connect(knock, reinterpret_cast<sockaddr*>(&addr), addrLen) == 0;
-    const bool queueFull = !connected && errno == EAGAIN;
-    if (connected) {
-      const char msg[] = "raise";
-      (void)!write(knock, msg, sizeof msg - 1);
-    }
-    close(knock);
-    if (!queueFull) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kKnockRetryMs));
-  }
-  return false;
+  return guard_.Claim(name);
 }
 
 void SdlHost::AcceptInstanceRequests() {
-  if (instanceSocket_ < 0) return;
-  for (;;) {
-    const int peer = accept4(instanceSocket_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (peer < 0) break;
-    close(peer);
-    RaiseMainWindow();
-  }
+  if (guard_.TakeKnocks()) RaiseMainWindow();
 }
 
 void SdlHost::ReleaseSingleInstance() {
-  if (instanceSocket_ >= 0) close(instanceSocket_);
-  instanceSocket_ = -1;
+  guard_.Release();
 }
 
 // --- files and resources ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/instance_guard.h"
 #include "platform/host/sdl_surface_presenter.h"
 #include "platform/host/virtual_keyboard.h"
 
@@ -32,6 +33,7 @@ class SdlHost : public Host {
   void SleepMilliseconds(std::uint32_t ms) override;
   std::uint32_t WallClockSeconds() override;
 
+  bool OpenDisplay() override;
   bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) override;
   void DestroyMainWindow() override;
   bool PollMessage(Message& out) override;
@@ -74,7 +76,7 @@ class SdlHost : public Host {
   bool UsesRendererVSync() const { return rendererVSync_; }
   // Adds a tag to the single-instance guard's name, so that test programs running side by side
   // do not take each other for a second copy of the game.
-  void SetInstanceGuardTag(std::string tag) { guardTag_ = std::move(tag); }
+  void SetInstanceGuardTag(std::string tag) { guard_.SetTag(std::move(tag)); }
 
  private:
   static void AudioTrampoline(void* self, std::uint8_t* stream, int bytes);
@@ -110,8 +112,7 @@ class SdlHost : public Host {
   std::uint64_t lastShowCounter_ = 0;
   std::deque<Message> pending_;
   VirtualKeyboard keys_;
-  int instanceSocket_ = -1;
-  std::string guardTag_;
+  InstanceGuard guard_;
   std::uint32_t audioDevice_ = 0;
   int audioRate_ = 0;
   AudioCallback audioCallback_ = nullptr;
