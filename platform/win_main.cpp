@@ -23,6 +23,13 @@ int SignedWord(std::uintptr_t word) {
   return v >= 32768 ? v - 65536 : v;
 }
 
+// Without a display there is no screen to draw on: the program says so and stops, rather than
+// run a game nobody can see.
+int NoScreen() {
+  zvSystem::ShowError("zvDraw::Screen", "DirectDrawが使用できません");
+  return 1;
+}
+
 void DestroyMainWindow() {
   zv::CurrentHost().DestroyMainWindow();
   MainWindow = 0;
@@ -35,6 +42,9 @@ int WinMain(zv::Host& host) {
   zv::SetCurrentHost(&host);
   zvSystem::InitState();
   if constexpr (zvbuild::kEdition.frameLimiter) FrameLimiterStartup();
+  // Only a copy that can show its window claims the guard: one that is bound to fail must not
+  // make a copy started meanwhile step aside.
+  if (!host.OpenDisplay()) return NoScreen();
   if (!zvSystem::CheckSingleInstance(kWindowTitle)) return 0;
   // What the loading needs no window for runs on worker threads while the window is set up;
   // whichever way WinMain ends, it waits for them first.
@@ -60,11 +70,8 @@ int WinMain(zv::Host& host) {
   }
 
   if (!host.CreateMainWindow(kWindowTitle, kClientWidth, kClientHeight)) {
-    // Without a display there is no screen to draw on: say so and stop, rather than run a
-    // game nobody can see.
-    zvSystem::ShowError("zvDraw::Screen", "DirectDrawが使用できません");
     host.ReleaseSingleInstance();
-    return 1;
+    return NoScreen();
   }
   MainWindow = 1;
 

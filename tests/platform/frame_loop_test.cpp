@@ -237,14 +237,23 @@ TEST_F(FrameLoopTest, ASecondCopyRaisesTheFirstAndExits) {
   EXPECT_EQ(game.loadCalls, 0);
 }
 
-TEST_F(FrameLoopTest, WithoutADisplayTheProgramSaysSoAndFails) {
-  host.SetDisplayAvailable(false);
-  EXPECT_EQ(WinMain(host), 1);
-  EXPECT_EQ(game.loadCalls, 0);
-  ASSERT_EQ(host.ErrorBoxes().size(), 1u);
-  EXPECT_EQ(host.ErrorBoxes()[0].title, "エラー発生");
-  EXPECT_EQ(host.ErrorBoxes()[0].text, "zvDraw::Screen : DirectDrawが使用できません");
-  EXPECT_FALSE(host.InstanceClaimed());
+// A copy that cannot run never asks for the guard, so it never makes a copy started meanwhile
+// step aside, and it says why it stops even when another copy runs.
+TEST_F(FrameLoopTest, WithoutADisplayTheProgramSaysSoAndFailsWithoutTheGuard) {
+  for (const bool otherCopy : {false, true}) {
+    SCOPED_TRACE(otherCopy ? "another copy running" : "no other copy");
+    ResetPlatformState();
+    host.ClearErrorBoxes();
+    host.SetDisplayAvailable(false);
+    host.SetOtherInstanceRunning(otherCopy);
+    EXPECT_EQ(WinMain(host), 1);
+    EXPECT_EQ(game.loadCalls, 0);
+    ASSERT_EQ(host.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(host.ErrorBoxes()[0].title, "エラー発生");
+    EXPECT_EQ(host.ErrorBoxes()[0].text, "zvDraw::Screen : DirectDrawが使用できません");
+    EXPECT_EQ(host.InstanceName(), "") << "the guard was asked for";
+    EXPECT_EQ(host.RaiseRequests(), 0);
+  }
 }
 
 TEST_F(FrameLoopTest, AScreenThatCannotBeSetUpEndsTheProgramWithAFailure) {
