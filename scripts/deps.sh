@@ -5,7 +5,8 @@ want=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libx11-dev libsdl2-ttf-dev libfluidsynth-dev libfontconfig-dev timgm6mb-soundfont fonts-vlgothic
       libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 if [ "${1:-}" = "--test" ]; then
-  want+=(xvfb xauth xdotool x11-apps imagemagick)
+  # xfonts-base: the fonts the virtual X server draws the error box's text with.
+  want+=(xvfb xauth xdotool x11-apps imagemagick xfonts-base)
 fi
 # scripts/fuzz: clang and its libFuzzer and sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then

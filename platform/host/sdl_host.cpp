@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -542,13 +542,6 @@ void SdlHost::ConfineCursor(bool confine) {
   if (window_) SDL_SetWindowGrab(window_, confine ? SDL_TRUE : SDL_FALSE);
 }
 
-// --- error box -------------------------------------------------------------------------------
-
-void SdlHost::ShowMessageBox(const std::string& title, const std::string& text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_) != 0)
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-}
-
 // --- single instance -------------------------------------------------------------------------
 
 bool SdlHost::ClaimSingleInstance(const std::string& name) {
@@ -590,6 +583,21 @@ void SdlHost::DoneWithResource(const ResourceData& resource) {
 
 // --- audio -----------------------------------------------------------------------------------
 
+namespace {
+
+// The host whose audio device is open. exit() from inside a library (Xlib ends the program so
+// when the display goes away) runs the destructors of the program's static objects, the sound
+// device's mixer among them, while the audio thread may be mixing with them: the device is
+// closed first. The handler is registered at the first open, after those objects were made, so
+// it runs before their destructors.
+SdlHost* gAudioHost = nullptr;
+
+void CloseAudioAtExit() {
+  if (gAudioHost != nullptr) gAudioHost->CloseAudio();
+}
+
+}  // namespace
+
 void SdlHost::AudioTrampoline(void* self, std::uint8_t* stream, int bytes) {
   auto* host = static_cast<SdlHost*>(self);
   host->audioCallback_(host->audioUser_, reinterpret_cast<std::int16_t*>(stream), bytes / 4);
@@ -615,6 +623,9 @@ bool SdlHost::OpenAudio(int sampleRate, AudioCallback callback, void* user) {
     return false;
   }
   audioRate_ = have.freq;
+  static const bool closedAtExit = std::atexit(CloseAudioAtExit) == 0;
+  (void)closedAtExit;
+  gAudioHost = this;
   SDL_PauseAudioDevice(audioDevice_, 0);
   return true;
 }
@@ -628,6 +639,7 @@ void SdlHost::UnlockAudio() {
 }
 
 void SdlHost::CloseAudio() {
+  if (gAudioHost == this) gAudioHost = nullptr;
   if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
   audioDevice_ = 0;
   audioRate_ = 0;

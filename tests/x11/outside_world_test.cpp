@@ -1,5 +1,6 @@
 // The real host where the world outside the program misbehaves: no display to show a window
-// on, a first copy that does not answer, and two physical keys behind one virtual key.
+// on, a display that goes away under the game, a first copy that does not answer, and two
+// physical keys behind one virtual key.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -83,6 +84,41 @@ TEST(NoDisplayTest, TheProgramSaysItCannotShowAWindowAndEnds) {
     EXPECT_NE(ended.standardError.find("zvDraw::Screen : DirectDrawが使用できません"),
               std::string::npos)
         << ended.standardError;
+  }
+}
+
+// Whether one of the process's threads has a name that starts so.
+bool HasThread(pid_t pid, const std::string& prefix) {
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name) && name.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+// The display goes away under a running game while its audio thread mixes: the program ends
+// with a failure of its own, never a crash. The sound is written as fast as it can be mixed,
+// so that the audio thread is nearly always in the middle of mixing when the display goes.
+TEST(LostDisplayTest, TheProgramEndsWithAFailureAndNoCrash) {
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const std::optional<XvfbServer> server = StartOwnXvfb();
+    ASSERT_TRUE(server) << "no virtual X server";
+    ProgramProcess program(BuildFolder() / "zorvant", {{"DISPLAY", server->display},
+                                                       {"SDL_AUDIODRIVER", "disk"},
+                                                       {"SDL_DISKAUDIOFILE", "/dev/null"},
+                                                       {"SDL_DISKAUDIODELAY", "0"}});
+    ASSERT_FALSE(FindWindowId("ZORVANT SHOOTING GAME", server->display).empty());
+    ASSERT_TRUE(WaitUntil([&] { return program.Ended() || HasThread(program.Pid(), "SDLAudio"); }));
+    ASSERT_FALSE(program.Ended());
+    kill(server->pid, SIGKILL);
+    const std::optional<int> status = program.WaitForExit(kProgramHangLimit);
+    ASSERT_TRUE(status) << "the program ran on without its display";
+    EXPECT_GT(*status, 0);
+    EXPECT_LT(*status, 128) << "ended by signal " << *status - 128;
   }
 }
 

@@ -36,19 +36,50 @@ void Redirect(const std::string& file, int stream) {
   }
 }
 
+std::string NetworkNamespaceOf(pid_t pid) {
+  std::error_code error;
+  return fs::read_symlink("/proc/" + std::to_string(pid) + "/ns/net", error).string();
+}
+
 }  // namespace
+
+ProgramNamespace::ProgramNamespace() {
+  if (!OwnNetworkNamespaces()) return;
+  holder_ = fork();
+  if (holder_ == 0) {
+    execlp("unshare", "unshare", "-rn", "sleep", "infinity", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Programs may join it once the holder has left the test's namespace.
+  const std::string ours = NetworkNamespaceOf(getpid());
+  WaitUntil([&] {
+    const std::string its = NetworkNamespaceOf(holder_);
+    return its.empty() || its != ours;
+  });
+}
+
+ProgramNamespace::~ProgramNamespace() {
+  if (holder_ <= 0) return;
+  kill(holder_, SIGKILL);
+  waitpid(holder_, nullptr, 0);
+}
 
 ProgramProcess::ProgramProcess(const fs::path& exe,
                                const std::vector<std::pair<std::string, std::string>>& environment,
                                const ProgramSetup& setup) {
   const bool ownNamespace = OwnNetworkNamespaces();
+  const pid_t holder = setup.shared ? setup.shared->Holder() : 0;
+  const std::string holderPid = std::to_string(holder);
   pid_ = fork();
   if (pid_ == 0) {
     for (const std::string& name : setup.unsetVariables) unsetenv(name.c_str());
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     Redirect(setup.standardOutput, 1);
     Redirect(setup.standardError, 2);
-    if (ownNamespace) {
+    if (holder > 0) {
+      execlp("nsenter", "nsenter", "-t", holderPid.c_str(), "-U", "-n", "--preserve-credentials",
+             exe.c_str(), static_cast<char*>(nullptr));
+    } else if (ownNamespace && setup.shared == nullptr) {
       execlp("unshare", "unshare", "-rn", exe.c_str(), static_cast<char*>(nullptr));
     } else {
       execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
@@ -66,20 +97,22 @@ ProgramProcess::~ProgramProcess() {
 
 std::optional<int> ProgramProcess::WaitForExit(std::chrono::milliseconds limit) {
   if (status_) return status_;
+  // Looks at least once, so that a look without a wait sees a program that has ended.
   const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
+  for (;;) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       return status_;
     }
+    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
     std::this_thread::sleep_for(20ms);
   }
-  return std::nullopt;
 }
 
-std::string FindWindowId(const std::string& title) {
-  std::string id = ReadCommand("timeout " + std::to_string(kProgramHangLimit.count()) +
+std::string FindWindowId(const std::string& title, const std::string& display) {
+  std::string id = ReadCommand((display.empty() ? "" : "DISPLAY=" + display + " ") + "timeout " +
+                               std::to_string(kProgramHangLimit.count()) +
                                " xdotool search --sync --onlyvisible --name '" + title +
                                "' 2>/dev/null | head -n 1");
   while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();

@@ -27,11 +27,29 @@ std::filesystem::path BuildFolder();
 // once).
 bool OwnNetworkNamespaces();
 
+// A network namespace that programs can share, so that they see each other's single-instance
+// guard and nobody else's; it lasts as long as this object, whatever runs in it meanwhile.
+// Where the machine allows no namespaces, programs "in" it run in the test's own.
+class ProgramNamespace {
+ public:
+  ProgramNamespace();
+  ~ProgramNamespace();
+  ProgramNamespace(const ProgramNamespace&) = delete;
+  ProgramNamespace& operator=(const ProgramNamespace&) = delete;
+
+  // The process that holds the namespace open, or 0 without one.
+  pid_t Holder() const { return holder_; }
+
+ private:
+  pid_t holder_ = 0;
+};
+
 // What a program is started with besides its extra environment settings.
 struct ProgramSetup {
-  std::vector<std::string> unsetVariables;  // taken out of its environment
-  std::string standardOutput;               // a file it writes to; empty: the caller's
-  std::string standardError;                // likewise
+  std::vector<std::string> unsetVariables;   // taken out of its environment
+  std::string standardOutput;                // a file it writes to; empty: the caller's
+  std::string standardError;                 // likewise
+  const ProgramNamespace* shared = nullptr;  // runs there, not in a namespace of its own
 };
 
 // The program running with extra environment settings; killed if still running at the end.
@@ -61,8 +79,9 @@ class ProgramProcess {
 };
 
 // The id of the visible window with this title, waiting for it as long as a loaded machine may
-// need to start the program; empty when it did not show.
-std::string FindWindowId(const std::string& title);
+// need to start the program; empty when it did not show. On the test's own server unless
+// another display is named.
+std::string FindWindowId(const std::string& title, const std::string& display = "");
 
 // A key action ("keydown" / "keyup") sent to the window.
 void SendKey(const std::string& windowId, const char* action, const char* key);

@@ -30,18 +30,23 @@ std::string ReadCommand(const std::string& command) {
   return out;
 }
 
-const std::string& StartXvfb(int depth) {
-  if (!gDisplay.empty()) return gDisplay;
+std::optional<XvfbServer> StartOwnXvfb(int depth) {
   // ZV_START_XVFB: start_xvfb.sh beside this file, as the build names it.
   const std::string line =
       ReadCommand("'" ZV_START_XVFB "' " + std::to_string(static_cast<long>(getpid())) + " " +
                   std::to_string(depth));
   char display[64] = {};
   long pid = 0;
-  if (std::sscanf(line.c_str(), "%63s %ld", display, &pid) == 2) {
-    gDisplay = display;
-    gPid = static_cast<pid_t>(pid);
-    setenv("DISPLAY", display, 1);
+  if (std::sscanf(line.c_str(), "%63s %ld", display, &pid) != 2) return std::nullopt;
+  return XvfbServer{display, static_cast<pid_t>(pid)};
+}
+
+const std::string& StartXvfb(int depth) {
+  if (!gDisplay.empty()) return gDisplay;
+  if (const std::optional<XvfbServer> server = StartOwnXvfb(depth)) {
+    gDisplay = server->display;
+    gPid = server->pid;
+    setenv("DISPLAY", gDisplay.c_str(), 1);
     std::atexit(StopXvfb);
   }
   return gDisplay;

@@ -1,7 +1,10 @@
 #pragma once
 // A virtual X server for one test or tool process, started by start_xvfb.sh beside this file
 // on a free display; stopped when the process ends.
+#include <sys/types.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,14 @@
 // its display name, or an empty string when no server could be started. Its screen has the
 // depth of the first call.
 const std::string& StartXvfb(int depth = 24);
+
+// Another server, the caller's own to stop whenever it likes (it stops by itself at the latest
+// when the process ends); nothing when none could be started.
+struct XvfbServer {
+  std::string display;
+  pid_t pid = 0;
+};
+std::optional<XvfbServer> StartOwnXvfb(int depth = 24);
 
 // A screenshot of the whole screen of the running server, 0x00RRGGBB, row by row.
 struct Screenshot {
