@@ -11,4 +11,3 @@ struct ShownWindow {
 };
 // The windows shown on the test's server: with no window manager, the root's mapped children.
 std::vector<ShownWindow> ShownWindows();
-
