@@ -31,6 +31,34 @@ void CopyPixels(const void* src, std::uint32_t srcFormat, int srcPitch, void* ds
   }
 }
 
+// Scales a picture to another size, each pixel taken from the source pixel under its centre.
+// A row that comes from the same source row as the row above is a copy of that row, so each
+// source row is looked up once.
+template <class Pixel>
+void ScaleNearest(const std::uint8_t* src, int srcPitch, int srcWidth, int srcHeight,
+                  std::uint8_t* dst, int dstPitch, int dstWidth, int dstHeight,
+                  std::vector<int>& columns) {
+  columns.resize(static_cast<std::size_t>(dstWidth));
+  for (int x = 0; x < dstWidth; ++x)
+    columns[static_cast<std::size_t>(x)] =
+        static_cast<int>((2LL * x + 1) * srcWidth / (2LL * dstWidth));
+  int lastRow = -1;
+  for (int y = 0; y < dstHeight; ++y) {
+    auto* to = reinterpret_cast<Pixel*>(dst + static_cast<std::size_t>(y) * dstPitch);
+    const int row = static_cast<int>((2LL * y + 1) * srcHeight / (2LL * dstHeight));
+    if (row == lastRow) {
+      std::memcpy(to, reinterpret_cast<const std::uint8_t*>(to) - dstPitch,
+                  static_cast<std::size_t>(dstWidth) * sizeof(Pixel));
+      continue;
+    }
+    lastRow = row;
+    const auto* from =
+        reinterpret_cast<const Pixel*>(src + static_cast<std::size_t>(row) * srcPitch);
+    const int* column = columns.data();
+    for (int x = 0; x < dstWidth; ++x) to[x] = from[column[x]];
+  }
+}
+
 void FillOutside(SDL_Surface* surface, const ShownArea& a) {
   const SDL_Rect bars[] = {
       {0, 0, surface->w, a.y},
@@ -63,6 +91,7 @@ ShownArea FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int w
 
 void SurfacePresenter::Reset() {
   converted_ = {};
+  columns_ = {};
   shown_ = {};
   pictureWidth_ = pictureHeight_ = 0;
 }
@@ -76,18 +105,21 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   pictureWidth_ = width;
   pictureHeight_ = height;
   const int bytesPerPixel = surface->format->BytesPerPixel;
-  bool shown = true;
-  if (shown_.w == width && shown_.h == height) {
+  const bool scaled = shown_.w != width || shown_.h != height;
+  // Scaled pictures are shown on windows of 16 or 32 bits a pixel, as every X server of
+  // today gives them.
+  if (scaled && bytesPerPixel != 2 && bytesPerPixel != 4) return false;
+  if (SDL_LockSurface(surface) != 0) return false;
+  auto* at = static_cast<std::uint8_t*>(surface->pixels) +
+             static_cast<std::size_t>(shown_.y) * surface->pitch +
+             static_cast<std::size_t>(shown_.x) * bytesPerPixel;
+  if (!scaled) {
     // The picture fills its place exactly: copied (or converted) straight into the window.
-    if (SDL_LockSurface(surface) != 0) return false;
-    auto* at = static_cast<std::uint8_t*>(surface->pixels) +
-               static_cast<std::size_t>(shown_.y) * surface->pitch +
-               static_cast<std::size_t>(shown_.x) * bytesPerPixel;
     CopyPixels(pixels, format, pitchBytes, at, windowFormat, surface->pitch, width, height);
-    SDL_UnlockSurface(surface);
   } else {
-    // Scaled once by SDL's stretch, which takes the window's pixel layout on both sides: a
-    // picture in another layout is converted at its own size first, the smaller of the two.
+    // Scaled once, in the window's pixel layout: a picture in another layout is converted at
+    // its own size first, the smaller of the two. The scaling is the present's main cost, and
+    // this one reads each source row once where SDL's stretch reads it for every row it makes.
     const auto* source = static_cast<const std::uint8_t*>(pixels);
     int sourcePitch = pitchBytes;
     if (format != windowFormat) {
@@ -97,15 +129,16 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
                  height);
       source = converted_.data();
     }
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source), width,
-                                                           height, SDL_BITSPERPIXEL(windowFormat),
-                                                           sourcePitch, windowFormat);
-    SDL_Rect to{shown_.x, shown_.y, shown_.w, shown_.h};
-    shown = from != nullptr && SDL_BlitScaled(from, nullptr, surface, &to) == 0;
-    SDL_FreeSurface(from);
+    if (bytesPerPixel == 4)
+      ScaleNearest<std::uint32_t>(source, sourcePitch, width, height, at, surface->pitch, shown_.w,
+                                  shown_.h, columns_);
+    else
+      ScaleNearest<std::uint16_t>(source, sourcePitch, width, height, at, surface->pitch, shown_.w,
+                                  shown_.h, columns_);
   }
+  SDL_UnlockSurface(surface);
   FillOutside(surface, shown_);
-  return shown && SDL_UpdateWindowSurface(window) == 0;
+  return SDL_UpdateWindowSurface(window) == 0;
 }
 
 void SurfacePresenter::WindowToPicture(int& x, int& y) const {

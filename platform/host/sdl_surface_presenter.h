@@ -1,7 +1,7 @@
 #pragma once
 // Shows the game's pictures on a window's own surface, where no renderer exists: straight in
 // when the picture fills the window, otherwise scaled once to the largest size that keeps its
-// aspect, centred, with black beside it.
+// aspect, centred, with black beside it, each pixel taken from the nearest one.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +28,7 @@ class SurfacePresenter {
 
  private:
   std::vector<std::uint8_t> converted_;  // the picture in the window's layout, to be scaled
+  std::vector<int> columns_;             // the source column of each column shown
   ShownArea shown_;
   int pictureWidth_ = 0, pictureHeight_ = 0;
 };

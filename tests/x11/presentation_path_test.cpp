@@ -109,6 +109,31 @@ std::uint32_t QuarterColour(int x, int y, int width, int height) {
   return kQuarters[(x >= width / 2 ? 1 : 0) + (y >= height / 2 ? 2 : 0)];
 }
 
+// A pixel's place as its colour (x in the top 12 bits, y in the low 12).
+std::uint32_t PlaceColour(int x, int y) {
+  return (static_cast<std::uint32_t>(x) << 12) | static_cast<std::uint32_t>(y);
+}
+
+// Every screen pixel of the area shows the picture's pixel under its centre: no pixel of the
+// picture shifted, doubled or left out other than by the scale.
+void ExpectEachPixelFromUnderItsCentre(const Screenshot& shot, const zv::ShownArea& area, int w,
+                                       int h) {
+  int wrong = 0;
+  for (int sy = 0; sy < area.h; ++sy) {
+    for (int sx = 0; sx < area.w; ++sx) {
+      const std::uint32_t seen = shot.At(area.x + sx, area.y + sy);
+      const long long x = seen >> 12, y = seen & 0xFFF;
+      // The centre (sx + 1/2) * w / area.w lies in [x, x + 1), and likewise down.
+      const bool under =
+          2 * x * area.w <= (2LL * sx + 1) * w && (2LL * sx + 1) * w < 2 * (x + 1) * area.w &&
+          2 * y * area.h <= (2LL * sy + 1) * h && (2LL * sy + 1) * h < 2 * (y + 1) * area.h;
+      if (!under && ++wrong <= 3)
+        ADD_FAILURE() << "screen " << sx << ", " << sy << " shows picture " << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(PresentationPathTest, EachConfigurationShowsItsPictureOnTheWindowSurfaceAlone) {
   struct Case {
     const char* name;
@@ -132,13 +157,14 @@ TEST_F(PresentationPathTest, EachConfigurationShowsItsPictureOnTheWindowSurfaceA
       ASSERT_TRUE(host->EnterFullScreen(w, h, c.fullScreenBits));
     }
     // The earlier edition's full screen draws 5-6-5 pictures, shown on this 24-bit screen.
+    // The 32-bit pictures carry each pixel's place as its colour.
     const bool deep = c.fullScreenBits != 16;
     std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
     std::vector<std::uint16_t> picture565(picture.size());
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
         const std::uint32_t rgb = QuarterColour(x, y, w, h);
-        picture[static_cast<std::size_t>(y) * w + x] = rgb;
+        picture[static_cast<std::size_t>(y) * w + x] = PlaceColour(x, y);
         picture565[static_cast<std::size_t>(y) * w + x] =
             static_cast<std::uint16_t>(zv::ToNative(zv::PixelFormat::Rgb565, rgb));
       }
@@ -160,16 +186,19 @@ TEST_F(PresentationPathTest, EachConfigurationShowsItsPictureOnTheWindowSurfaceA
     const zv::ShownArea area =
         c.display.fullScreen ? zv::FitPicture(w, h, kScreenWidth, kScreenHeight)
                              : zv::ShownArea{(kScreenWidth - w) / 2, (kScreenHeight - h) / 2, w, h};
-    for (const auto& [fx, fy] : {std::pair{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}}) {
-      const int sx = area.x + static_cast<int>(fx * area.w);
-      const int sy = area.y + static_cast<int>(fy * area.h);
-      EXPECT_EQ(shot.At(sx, sy),
-                QuarterColour(static_cast<int>(fx * w), static_cast<int>(fy * h), w, h))
-          << "at " << sx << ", " << sy;
+    if (deep) {
+      ExpectEachPixelFromUnderItsCentre(shot, area, w, h);
+    } else {
+      for (const auto& [fx, fy] : {std::pair{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}}) {
+        const int sx = area.x + static_cast<int>(fx * area.w);
+        const int sy = area.y + static_cast<int>(fy * area.h);
+        EXPECT_EQ(shot.At(sx, sy),
+                  QuarterColour(static_cast<int>(fx * w), static_cast<int>(fy * h), w, h))
+            << "at " << sx << ", " << sy;
+      }
     }
     if (c.display.fullScreen) {
-      EXPECT_EQ(shot.At(0, 0), QuarterColour(0, 0, w, h)) << "the picture reaches the corners";
-      EXPECT_EQ(shot.At(kScreenWidth - 1, kScreenHeight - 1), QuarterColour(w - 1, h - 1, w, h));
+      EXPECT_EQ(area.w * area.h, kScreenWidth * kScreenHeight) << "the picture fills the screen";
       ExpectMouseMapsToPicture(area, w, h);
       host->LeaveFullScreen();
     }
