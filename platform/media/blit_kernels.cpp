@@ -7,6 +7,22 @@
 
 namespace zv {
 
+namespace blit {
+
+// The copies built for 32-byte vectors run where the processor has them (and the system keeps
+// their registers). Where the build's own vectors are as wide, they are not needed.
+#if defined(__x86_64__) && !defined(__AVX2__)
+const bool kHasWideVectors = [] {
+  __builtin_cpu_init();  // this may run before the library's own start-up has
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#else
+const bool kHasWideVectors = false;
+#endif
+bool UseWideVectors = kHasWideVectors;
+
+}  // namespace blit
+
 void KeyedRowPlain(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t key) {
   blit::KeyedPixels(dst, src, count, key);
 }

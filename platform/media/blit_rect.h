@@ -15,10 +15,35 @@
 #include "platform/media/surface.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
+#endif
+
+// This header is compiled once for the vectors the build targets and, on x86-64, once more for
+// 32-byte vectors (blit_wide.cpp), chosen at run time where the processor has them. The inline
+// namespace keeps the two builds of every function apart.
+#if defined(__AVX2__)
+#define ZV_BLIT_VECTORS vectors32
+#else
+#define ZV_BLIT_VECTORS vectors16
 #endif
 
 namespace zv::blit {
+
+// The copies built for 32-byte vectors (blit_wide.cpp): whether this processor runs them, and
+// whether the blits use them, which they do where it does (the tests switch between the two).
+// Only a build whose own vectors are narrower calls them.
+extern const bool kHasWideVectors;
+extern bool UseWideVectors;
+void KeyedRunsWide(std::uint32_t* dst, int dstPitch, const Surface& src, const KeySpans& spans,
+                   int sx, int sy, int w, int h);
+void KeyedRunsWide(std::uint16_t* dst, int dstPitch, const Surface& src, const KeySpans& spans,
+                   int sx, int sy, int w, int h);
+void OpaqueRectWide(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch, int w,
+                    int h);
+void OpaqueRectWide(std::uint16_t* dst, int dstPitch, const std::uint16_t* src, int srcPitch, int w,
+                    int h);
+
+inline namespace ZV_BLIT_VECTORS {
 
 // The keyed copy pixel by pixel: pictures too wide for runs (surface.h), and zv::KeyedRowPlain,
 // the rule the copy by runs is tested against.
@@ -130,8 +155,8 @@ inline __attribute__((always_inline)) bool KeyedNarrow(Pixel* dst, int dstPitch,
 
 // Copies `bytes` bytes, an even number from 2 to 14, in two moves of eight, four or two bytes,
 // the second ending with the run (where the two overlap they store the same bytes twice).
-inline __attribute__((always_inline)) void CopyShort(std::uint8_t* dst, const std::uint8_t* src,
-                                                     unsigned bytes) {
+inline __attribute__((always_inline)) void CopyShorter(std::uint8_t* dst, const std::uint8_t* src,
+                                                       unsigned bytes) {
   auto twoMoves = [&]<class Word>(Word) {
     Word first, last;
     std::memcpy(&first, src, sizeof first);
@@ -147,46 +172,76 @@ inline __attribute__((always_inline)) void CopyShort(std::uint8_t* dst, const st
     twoMoves(std::uint16_t{});
 }
 
-// Copies `bytes` bytes, from 16 to 16 * kMoves, in exactly kMoves moves of sixteen bytes: move
-// i starts at 16 * i or, where that would pass the run's end, ends with the run and stores
-// the same bytes again. A picture's runs all take the same moves, so that copying them costs
-// no branch on their lengths, which would be mispredicted often enough to cost a small sprite
-// more than its stores.
-template <int kMoves>
-inline __attribute__((always_inline)) void CopyMoves(std::uint8_t* dst, const std::uint8_t* src,
+// The moves of runs and rows: the widest vector the build has.
+#if defined(__AVX2__)
+constexpr unsigned kMove = 32;
+inline void Move(std::uint8_t* dst, const std::uint8_t* src) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
+}
+#else
+constexpr unsigned kMove = 16;
+inline void Move(std::uint8_t* dst, const std::uint8_t* src) {
+  Store(dst, Load(src));
+}
+#endif
+
+// Copies `bytes` bytes, fewer than kMove: two moves of half a vector or less, the second ending
+// with the run (where the two overlap they store the same bytes twice).
+inline __attribute__((always_inline)) void CopyShort(std::uint8_t* dst, const std::uint8_t* src,
                                                      unsigned bytes) {
-  const unsigned last = bytes - 16;
-  [&]<unsigned... i>(std::integer_sequence<unsigned, i...>) {
-    // Selects, not branches: a mispredicted branch would cost more than the move.
-    auto at = [last](unsigned offset) { return offset < last ? offset : last; };
-    (Store(dst + at(16 * i), Load(src + at(16 * i))), ...);
+#if defined(__AVX2__)
+  if (bytes >= 16) {
+    const __m128i first = Load(src), last = Load(src + bytes - 16);
+    Store(dst, first);
+    Store(dst + bytes - 16, last);
+    return;
   }
-  (std::make_integer_sequence<unsigned, kMoves>{});
+#endif
+  CopyShorter(dst, src, bytes);
 }
 
-// Copies `bytes` bytes (an even number, at least two): sixteen bytes at a time, the last sixteen
-// ending with the run, or in two short moves below that. The loop serves every length: it is
-// no slower than the library's copy on the game's widest rows, and faster on shorter ones,
-// where the call and the library's choice of method cost more than its wider moves gain.
+template <unsigned... i>
+inline __attribute__((always_inline)) void MovesAt(std::uint8_t* dst, const std::uint8_t* src,
+                                                   unsigned last,
+                                                   std::integer_sequence<unsigned, i...>) {
+  // Selects, not branches: a mispredicted branch would cost more than the move.
+  (Move(dst + (kMove * i < last ? kMove * i : last), src + (kMove * i < last ? kMove * i : last)),
+   ...);
+}
+
+// Copies `bytes` bytes, from kMove to kMove * kMoves, in exactly kMoves moves: move i starts at
+// kMove * i or, where that would pass the run's end, ends with the run and stores the same bytes
+// again. A picture's runs all take the same moves, so that copying them costs no branch on their
+// lengths, which would be mispredicted often enough to cost a small sprite more than its stores.
+template <unsigned kMoves>
+inline __attribute__((always_inline)) void CopyMoves(std::uint8_t* dst, const std::uint8_t* src,
+                                                     unsigned bytes) {
+  MovesAt(dst, src, bytes - kMove, std::make_integer_sequence<unsigned, kMoves>{});
+}
+
+// Copies `bytes` bytes (an even number, at least two): a vector at a time, the last ending
+// with the run, or in short moves below that. The loop serves every length: it is no slower
+// than the library's copy on the game's widest rows, and faster on shorter ones, where the
+// call and the library's choice of method cost more than its wider moves gain.
 inline __attribute__((always_inline)) void CopyBytes(std::uint8_t* dst, const std::uint8_t* src,
                                                      unsigned bytes) {
-  if (bytes < 16) {
+  if (bytes < kMove) {
     CopyShort(dst, src, bytes);
     return;
   }
-  const __m128i last = Load(src + bytes - 16);
-  for (unsigned i = 0; i + 16 < bytes; i += 16) Store(dst + i, Load(src + i));
-  Store(dst + bytes - 16, last);
+  for (unsigned i = 0; i + kMove < bytes; i += kMove) Move(dst + i, src + i);
+  Move(dst + bytes - kMove, src + bytes - kMove);
 }
 
-// The copy of a run whose picture's runs are at most 16 * kMoves bytes long (kMoves 0: any
+// The copy of a run whose picture's runs are at most kMove * kMoves bytes long (kMoves 0: any
 // length).
-template <int kMoves>
+template <unsigned kMoves>
 inline __attribute__((always_inline)) void CopyRun(std::uint8_t* dst, const std::uint8_t* src,
                                                    unsigned bytes) {
   if constexpr (kMoves == 0) {
     CopyBytes(dst, src, bytes);
-  } else if (bytes >= 16) {
+  } else if (bytes >= kMove) {
     CopyMoves<kMoves>(dst, src, bytes);
   } else {
     CopyShort(dst, src, bytes);
@@ -195,11 +250,13 @@ inline __attribute__((always_inline)) void CopyRun(std::uint8_t* dst, const std:
 
 #else
 
+constexpr unsigned kMove = 16;
+
 inline void CopyBytes(std::uint8_t* dst, const std::uint8_t* src, unsigned bytes) {
   std::memcpy(dst, src, bytes);
 }
 
-template <int kMoves>
+template <unsigned kMoves>
 inline void CopyRun(std::uint8_t* dst, const std::uint8_t* src, unsigned bytes) {
   std::memcpy(dst, src, bytes);
 }
@@ -224,7 +281,7 @@ inline __attribute__((always_inline)) void OpaqueRect(Pixel* dst, int dstPitch, 
 // The keyed copy of columns sx to sx + w - 1 of the picture's rows sy to sy + h - 1: the runs
 // of those rows, each cut to those columns and copied whole; the key's pixels are never read
 // or written.
-template <class Pixel, int kMoves>
+template <class Pixel, unsigned kMoves, bool kCut>
 inline __attribute__((always_inline)) void KeyedRunsWith(Pixel* dst, int dstPitch,
                                                          const Surface& src, const KeySpans& spans,
                                                          int sx, int sy, int w, int h) {
@@ -238,25 +295,30 @@ inline __attribute__((always_inline)) void KeyedRunsWith(Pixel* dst, int dstPitc
   auto* dstRows = reinterpret_cast<std::uint8_t*>(dst);
   const std::ptrdiff_t dstPitchBytes = static_cast<std::ptrdiff_t>(dstPitch) * kSize;
   for (const KeySpans::Run *run = spans.Rows(top), *end = spans.Rows(bottom); run < end; ++run) {
-    const unsigned first = std::max<unsigned>(run->first, left);
-    const unsigned last = std::min<unsigned>(run->end, right);
-    if (first < last)
+    const unsigned first = kCut ? std::max<unsigned>(run->first, left) : run->first;
+    const unsigned last = kCut ? std::min<unsigned>(run->end, right) : run->end;
+    if (!kCut || first < last)
       CopyRun<kMoves>(dstRows + (static_cast<std::ptrdiff_t>(run->row) - sy) * dstPitchBytes +
                           (first - left) * kSize,
                       srcRows + run->row * srcPitch + first * kSize, (last - first) * kSize);
   }
 }
 
-// The moves of sixteen bytes the picture's longest run needs pick the copy of its runs: the
-// fewest that cover it, or the loop for runs longer than eight moves.
+// The moves the picture's longest run needs pick the copy of its runs: the fewest that cover
+// it, or the loop for runs longer than eight moves.
 template <class Pixel>
 inline __attribute__((always_inline)) void KeyedRuns(Pixel* dst, int dstPitch, const Surface& src,
                                                      const KeySpans& spans, int sx, int sy, int w,
                                                      int h) {
-  auto with = [&]<int kMoves>() {
-    KeyedRunsWith<Pixel, kMoves>(dst, dstPitch, src, spans, sx, sy, w, h);
+  // Columns cut on neither side leave every run whole.
+  const bool cut = sx > 0 || sx + w < src.width;
+  auto with = [&]<unsigned kMoves>() __attribute__((always_inline)) {
+    if (cut)
+      KeyedRunsWith<Pixel, kMoves, true>(dst, dstPitch, src, spans, sx, sy, w, h);
+    else
+      KeyedRunsWith<Pixel, kMoves, false>(dst, dstPitch, src, spans, sx, sy, w, h);
   };
-  switch ((spans.Longest() * sizeof(Pixel) + 15) / 16) {
+  switch ((spans.Longest() * sizeof(Pixel) + kMove - 1) / kMove) {
     case 0:
     case 1:
       return with.template operator()<1>();
@@ -289,14 +351,25 @@ inline __attribute__((always_inline)) void CopyRows(Surface& dst, int dx, int dy
   const int dstPitch = dst.pitchBytes / static_cast<int>(sizeof(T));
   const T* s = reinterpret_cast<const T*>(src.RowBytes(sy)) + sx;
   const int srcPitch = src.pitchBytes / static_cast<int>(sizeof(T));
+#if defined(__AVX2__)
+  constexpr bool kWide = false;  // these are the wide copies
+#else
+  const bool kWide = UseWideVectors;
+#endif
   if (!keyed) {
-    OpaqueRect(d, dstPitch, s, srcPitch, w, h);
+    if (kWide)
+      OpaqueRectWide(d, dstPitch, s, srcPitch, w, h);
+    else
+      OpaqueRect(d, dstPitch, s, srcPitch, w, h);
     return;
   }
   const T key = static_cast<T>(src.colorKey);
   if (KeyedNarrow(d, dstPitch, s, srcPitch, w, h, key)) return;
   if (const KeySpans* spans = src.Spans()) {
-    KeyedRuns(d, dstPitch, src, *spans, sx, sy, w, h);
+    if (kWide)
+      KeyedRunsWide(d, dstPitch, src, *spans, sx, sy, w, h);
+    else
+      KeyedRuns(d, dstPitch, src, *spans, sx, sy, w, h);
     return;
   }
   for (int row = 0; row < h; ++row, d += dstPitch, s += srcPitch) KeyedPixels(d, s, w, key);
@@ -313,4 +386,5 @@ inline __attribute__((always_inline)) void CopyRect(Surface& dst, int dx, int dy
     CopyRows<std::uint16_t>(dst, dx, dy, src, sx, sy, w, h, keyed);
 }
 
+}  // namespace ZV_BLIT_VECTORS
 }  // namespace zv::blit

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "platform/media/blit_rect.h"
 #include "platform/media/surface.h"
 
 namespace {
@@ -93,6 +94,22 @@ void FillRandom(Surface& s, std::mt19937& rng) {
   for (std::uint32_t& word : s.storage) word = static_cast<std::uint32_t>(rng());
 }
 
+// zv::CopyRect onto a copy of `dst` with the copies built for each vector width this
+// processor runs; each must leave `expected`.
+void ExpectCopy(const Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w,
+                int h, bool keyed, const Surface& expected) {
+  const bool saved = zv::blit::UseWideVectors;
+  for (bool wide : {false, true}) {
+    if (wide && !zv::blit::kHasWideVectors) continue;
+    SCOPED_TRACE(wide ? "32-byte vectors" : "16-byte vectors");
+    zv::blit::UseWideVectors = wide;
+    Surface out = dst;
+    zv::CopyRect(out, dx, dy, src, sx, sy, w, h, keyed);
+    EXPECT_EQ(out.storage, expected.storage);
+  }
+  zv::blit::UseWideVectors = saved;
+}
+
 // The destination as the plain loops leave it.
 template <class RowFn>
 Surface Expected(const Surface& before, const Surface& src, const RectCase& c, RowFn plainRow) {
@@ -125,8 +142,8 @@ TEST(BlitKernelsTest, KeyedCopyMatchesThePlainLoop) {
               zv::KeyedRowPlain(d.Row16(c.dy + r) + c.dx, s.Row16(c.sy + r) + c.sx, c.w,
                                 static_cast<std::uint16_t>(key));
           });
-          zv::CopyRect(dst, c.dx, c.dy, src, c.sx, c.sy, c.w, c.h, true);
-          ASSERT_EQ(dst.storage, expected.storage);
+          ExpectCopy(dst, c.dx, c.dy, src, c.sx, c.sy, c.w, c.h, true, expected);
+          if (HasFailure()) return;
         }
   }
 }
@@ -157,8 +174,9 @@ TEST(BlitKernelsTest, KeyedCopyMatchesThePlainLoopForRunsOfEveryLength) {
           for (int x = 0; x < w; ++x)
             if (src.GetPixel(sx + x, y) != 0)
               expected.SetPixel(x + 5, y + 1, src.GetPixel(sx + x, y));
-        zv::CopyRect(dst, 5, 1, src, sx, 0, w, longest, true);
-        ASSERT_EQ(dst.storage, expected.storage) << "from column " << sx;
+        SCOPED_TRACE("from column " + std::to_string(sx));
+        ExpectCopy(dst, 5, 1, src, sx, 0, w, longest, true, expected);
+        if (HasFailure()) return;
       }
     }
 }
@@ -178,8 +196,8 @@ TEST(BlitKernelsTest, OpaqueCopyMatchesAPixelByPixelCopy) {
       for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x)
           expected.SetPixel(c.dx + x, c.dy + y, src.GetPixel(c.sx + x, c.sy + y));
-      zv::CopyRect(dst, c.dx, c.dy, src, c.sx, c.sy, c.w, c.h, false);
-      ASSERT_EQ(dst.storage, expected.storage);
+      ExpectCopy(dst, c.dx, c.dy, src, c.sx, c.sy, c.w, c.h, false, expected);
+      if (HasFailure()) return;
     }
 }
 
