@@ -30,10 +30,9 @@ class zvDraw {
 
   // Blits, capture, transitions and present.
   static void ClearScreen();
-  // The clipped blits, colour-keyed and opaque. A frame makes some twelve thousand of them, and
-  // all but a hundred or so are of things off the field (every parked shot record, every strip
-  // tile, every spark is drawn each frame): a draw the clip would leave with nothing returns
-  // here, before any call.
+  // The clipped blits, colour-keyed and opaque. Most of a frame's draws are of things off the
+  // field (every parked shot record, every strip tile, every spark is drawn each frame, seen or
+  // not): a draw the clip would leave with nothing returns here, before any call.
   static void DrawObject(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
                          int srcBottom) {
     if (ReachesView(x, y, srcLeft, srcTop, srcRight, srcBottom))

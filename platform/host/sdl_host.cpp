@@ -576,8 +576,9 @@ std::optional<ResourceData> SdlHost::FindResource(std::string_view name, std::st
 
 void SdlHost::DoneWithResource(const ResourceData& resource) {
   // The resources are read-only pages of the program file: dropping the whole pages inside a
-  // decoded picture keeps 17 MB of picture files from staying resident beside the pictures
-  // made from them, and a later read pages them in again from the file.
+  // decoded picture keeps the picture files from staying resident beside the pictures made
+  // from them, which would hold every picture twice; a later read pages them in again from the
+  // file.
   ReleasePages(resource.data, resource.size);
 }
 

@@ -24,7 +24,8 @@ constexpr std::size_t kMaxWaveFileBytes = 16u << 20;
 // least, so 4 MB already means millions of notes for the sequencer to hold.
 constexpr std::size_t kMaxMidiFileBytes = 4u << 20;
 
-// The font with Japanese glyphs is about 4 MB; a font file of more than 64 MB is not it.
+// A font with Japanese glyphs holds its thousands of them in a few megabytes; a font file of
+// more than 64 MB is not one.
 constexpr std::size_t kMaxFontFileBytes = 64u << 20;
 
 }  // namespace zv

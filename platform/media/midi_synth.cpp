@@ -139,7 +139,8 @@ std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& s
   // with their tails, and no more, so that a tune of nothing but notes stays cheap to play.
   fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
   // The soundfont's samples are read when a tune selects their instrument, not all at once:
-  // a tune uses a handful of the 128, and the load is three times quicker and 6 MB smaller.
+  // a tune uses a handful of the 128, so the music starts sooner and the instruments no tune
+  // plays never take up memory.
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth) {

@@ -131,7 +131,7 @@ constexpr const char* kSparks = "IMAGE/HAHEN2.BMP";
 // Nothing a stage boss or its popcorn enemies fire may come closer to the stage's background
 // than this: a colour difference well beyond a shade (about 2 is the smallest the eye tells
 // apart), so that the shot's edge is seen at a glance. Before the stage-3 sky was made
-// blue-black its violet curl shots measured 38 against the violet nebula.
+// blue-black its violet curl shots fell short of it against the violet nebula.
 constexpr double kLeastRimContrast = 45;
 
 struct ShotPicture {
