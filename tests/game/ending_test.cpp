@@ -148,7 +148,7 @@ TEST_F(Ending, HighScoreTakesTheFirstRowItReachesWithoutMovingTheOthers) {
     for (int r = 0; r < 7; ++r) {
       const int want = r == c.row ? c.hiScore : fixed[r];
       EXPECT_EQ(RankingTable[r], want) << r;
-      char digits[16];
+      char digits[24];
       std::snprintf(digits, sizeof digits, "%d %09d", r + 1, want);
       EXPECT_EQ(BoardRow(r), digits);
     }
