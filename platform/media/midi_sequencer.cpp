@@ -22,21 +22,14 @@ void MidiSequencer::Rewind() {
 }
 
 bool MidiSequencer::Spend(const TimedMidiEvent& e) {
-  constexpr int kCost = MidiSendBudget::kFrames;
-  const bool note = (e.status & 0xF0) == 0x90 && e.data2 > 0;
-  if (eventCredit_ < kCost || (note && noteCredit_ < kCost)) return false;
-  eventCredit_ -= kCost;
-  if (note) noteCredit_ -= kCost;
+  const int kind = e.status & 0xF0;
+  Credit* heavy = nullptr;
+  if (kind == 0x90 && e.data2 > 0) heavy = &notes_;
+  if (kind == 0xC0) heavy = &programs_;
+  if (!events_.Enough() || (heavy && !heavy->Enough())) return false;
+  events_.Take();
+  if (heavy) heavy->Take();
   return true;
-}
-
-void MidiSequencer::Earn(int frames) {
-  using B = MidiSendBudget;
-  const std::int64_t n = frames;
-  eventCredit_ = static_cast<int>(
-      std::min<std::int64_t>(eventCredit_ + n * B::kEvents, B::kEvents * B::kFrames));
-  noteCredit_ =
-      static_cast<int>(std::min<std::int64_t>(noteCredit_ + n * B::kNotes, B::kNotes * B::kFrames));
 }
 
 bool MidiSequencer::Render(MidiOutput* output, float* left, float* right, int frames) {
@@ -74,7 +67,7 @@ bool MidiSequencer::Render(MidiOutput* output, float* left, float* right, int fr
     }
     // When stopped the synthesizer still renders, so released notes ring out.
     if (output) output->RenderAdd(left + done, right + done, chunk);
-    Earn(chunk);
+    for (Credit* credit : {&events_, &notes_, &programs_}) credit->Earn(chunk);
     done += chunk;
   }
   return ended;

@@ -2,6 +2,7 @@
 // Plays a scheduled MIDI tune frame by frame into a synthesizer, inside the audio callback, so
 // that every event lands on its own output frame and the end of the tune is known to the
 // frame.
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/media/midi_file.h"
@@ -17,13 +18,16 @@ class MidiOutput {
 };
 
 // How much the sequencer may send the synthesizer: a block of kFrames output frames sends at
-// most kEvents events, of which at most kNotes start a note. A tune denser than that (a whole
-// file of notes on one tick) has the rest of its events sent late, in the blocks that follow,
-// so that no block costs the synthesizer more than it can play in the block's own time.
+// most kEvents events, of which at most kNotes start a note (each starts voices) and at most
+// kPrograms change a channel's instrument (each may read the instrument's samples). A tune
+// denser than that (a whole file of notes on one tick) has the rest of its events sent late,
+// in the blocks that follow, so that no block costs the synthesizer more than it can play in
+// the block's own time.
 struct MidiSendBudget {
   static constexpr int kFrames = 256;
-  static constexpr int kEvents = 128;
+  static constexpr int kEvents = 64;
   static constexpr int kNotes = 32;
+  static constexpr int kPrograms = 8;
 };
 
 class MidiSequencer {
@@ -44,18 +48,34 @@ class MidiSequencer {
   bool Render(MidiOutput* output, float* left, float* right, int frames);
 
  private:
+  // One kind of event's share of the budget, in event-frames: an event costs
+  // MidiSendBudget::kFrames, and each frame rendered gives back `perBlock`, up to one block's
+  // worth. It carries over a rewind, so that restarting a tune over and over costs no more.
+  class Credit {
+   public:
+    explicit Credit(int perBlock) : perBlock_(perBlock), left_(Full()) {}
+    bool Enough() const { return left_ >= MidiSendBudget::kFrames; }
+    void Take() { left_ -= MidiSendBudget::kFrames; }
+    void Earn(int frames) {
+      left_ = static_cast<int>(
+          std::min<std::int64_t>(left_ + static_cast<std::int64_t>(frames) * perBlock_, Full()));
+    }
+
+   private:
+    int Full() const { return perBlock_ * MidiSendBudget::kFrames; }
+    int perBlock_;
+    int left_;
+  };
+
   // Whether the budget allows the next event now; takes its share when it does.
   bool Spend(const TimedMidiEvent& e);
-  void Earn(int frames);
 
   MidiSchedule schedule_;
   bool loaded_ = false;
   bool playing_ = false;
   std::int64_t position_ = 0;
   std::size_t next_ = 0;
-  // What is left of the budget, in event-frames: an event costs MidiSendBudget::kFrames, and
-  // each frame rendered gives back kEvents (kNotes for notes), up to one block's worth. It
-  // carries over a rewind, so that restarting a tune over and over costs no more.
-  int eventCredit_ = MidiSendBudget::kEvents * MidiSendBudget::kFrames;
-  int noteCredit_ = MidiSendBudget::kNotes * MidiSendBudget::kFrames;
+  Credit events_{MidiSendBudget::kEvents};
+  Credit notes_{MidiSendBudget::kNotes};
+  Credit programs_{MidiSendBudget::kPrograms};
 };

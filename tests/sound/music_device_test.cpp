@@ -79,51 +79,79 @@ TEST(MidiSequencer, SendsEachEventOnItsFrameWhateverTheBlockSize) {
   }
 }
 
-// A tune whose notes all sit on its first tick, each let go at once, on every channel in turn:
-// the whole file is due on the first frame, and the tune is over there.
-Bytes TickZeroTune(int notes) {
+// A tune of `count` messages, all on its first tick, on every channel in turn: the whole file
+// is due on the first frame, and the tune is over there. Each is made of `kinds` of messages
+// (a note is its start and its release).
+enum class Kinds { kNotes, kProgramsAndNotes, kControllers };
+Bytes TickZeroTune(int count, Kinds kinds) {
   Bytes body;
-  for (int i = 0; i < notes; ++i) {
+  for (int i = 0; i < count; ++i) {
     const auto channel = static_cast<std::uint8_t>(i % 16);
     const auto key = static_cast<std::uint8_t>(24 + i % 80);
-    body = Concat({body, Ev(0, {static_cast<std::uint8_t>(0x90 | channel), key, 100}),
-                   Ev(0, {static_cast<std::uint8_t>(0x80 | channel), key, 0})});
+    const auto on = static_cast<std::uint8_t>(0x90 | channel);
+    const auto off = static_cast<std::uint8_t>(0x80 | channel);
+    const auto program = static_cast<std::uint8_t>(0xC0 | channel);
+    switch (kinds) {
+      case Kinds::kNotes:
+        body = Concat({body, Ev(0, {on, key, 100}), Ev(0, {off, key, 0})});
+        break;
+      case Kinds::kProgramsAndNotes:
+        body = Concat({body, Ev(0, {program, key}), Ev(0, {on, key, 100}), Ev(0, {off, key, 0})});
+        break;
+      case Kinds::kControllers:
+        body = Concat({body, Ev(0, {static_cast<std::uint8_t>(0xB0 | channel), 7, key})});
+        break;
+    }
   }
   return Smf(0, 96, {Track(Concat({body, EndOfTrack(0)}))});
 }
 
-TEST(MidiSequencer, NotesDueAllAtOnceGoOutWithinEachBlocksBudgetInTheirOrder) {
-  constexpr int kNotes = 1000;
-  const MidiSchedule schedule = ScheduleMidiSong(*ParseMidiFile(TickZeroTune(kNotes)), 44100);
-  for (int chunk : {MidiSendBudget::kFrames, 1024}) {
-    SCOPED_TRACE(chunk);
-    RecordingSynth synth;
-    MidiSequencer seq;
-    seq.Load(schedule);
-    seq.Start();
-    std::vector<float> l(chunk), r(chunk);
-    int calls = 0;
-    bool ended = false;
-    while (!ended && calls < 10000) {
-      const std::size_t before = synth.sent.size();
-      ended = seq.Render(&synth, l.data(), r.data(), chunk);
-      ++calls;
-      const auto sent = std::span(synth.sent).subspan(before);
-      const auto started = std::count_if(sent.begin(), sent.end(), [](const auto& e) {
-        return (e.status & 0xF0) == 0x90 && e.d2 > 0;
-      });
-      ASSERT_LE(sent.size(), static_cast<std::size_t>(MidiSendBudget::kEvents)) << calls;
-      ASSERT_LE(started, MidiSendBudget::kNotes) << calls;
+TEST(MidiSequencer, EventsDueAllAtOnceGoOutWithinEachBlocksBudgetInTheirOrder) {
+  constexpr int kCount = 1000;
+  using B = MidiSendBudget;
+  struct Case {
+    Kinds kinds;
+    int perBlock;  // what the budget lets through of them in a block
+  } cases[] = {
+      {Kinds::kNotes, B::kNotes},
+      {Kinds::kProgramsAndNotes, B::kPrograms},
+      {Kinds::kControllers, B::kEvents},
+  };
+  for (const Case& c : cases) {
+    const MidiSchedule schedule =
+        ScheduleMidiSong(*ParseMidiFile(TickZeroTune(kCount, c.kinds)), 44100);
+    for (int chunk : {B::kFrames, 1024}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.kinds) << " in calls of " << chunk);
+      RecordingSynth synth;
+      MidiSequencer seq;
+      seq.Load(schedule);
+      seq.Start();
+      std::vector<float> l(chunk), r(chunk);
+      int calls = 0;
+      bool ended = false;
+      while (!ended && calls < 10000) {
+        const std::size_t before = synth.sent.size();
+        ended = seq.Render(&synth, l.data(), r.data(), chunk);
+        ++calls;
+        const auto sent = std::span(synth.sent).subspan(before);
+        const auto count = [&](auto is) { return std::count_if(sent.begin(), sent.end(), is); };
+        ASSERT_LE(sent.size(), static_cast<std::size_t>(B::kEvents)) << calls;
+        ASSERT_LE(count([](const auto& e) { return (e.status & 0xF0) == 0x90 && e.d2 > 0; }),
+                  B::kNotes)
+            << calls;
+        ASSERT_LE(count([](const auto& e) { return (e.status & 0xF0) == 0xC0; }), B::kPrograms)
+            << calls;
+      }
+      // Everything went out, in the file's order, and only then did the tune end: after as
+      // many calls as the messages needed at a block's worth each.
+      ASSERT_TRUE(ended);
+      ASSERT_EQ(synth.sent.size(), schedule.events.size());
+      for (std::size_t i = 0; i < schedule.events.size(); ++i) {
+        ASSERT_EQ(synth.sent[i].status, schedule.events[i].status) << i;
+        ASSERT_EQ(synth.sent[i].d1, schedule.events[i].data1) << i;
+      }
+      EXPECT_EQ(calls, (kCount + c.perBlock - 1) / c.perBlock);
     }
-    // Everything went out, in the file's order, and only then did the tune end: after as many
-    // calls as the notes needed at a block's worth each.
-    ASSERT_TRUE(ended);
-    ASSERT_EQ(synth.sent.size(), schedule.events.size());
-    for (std::size_t i = 0; i < schedule.events.size(); ++i) {
-      ASSERT_EQ(synth.sent[i].status, schedule.events[i].status) << i;
-      ASSERT_EQ(synth.sent[i].d1, schedule.events[i].data1) << i;
-    }
-    EXPECT_EQ(calls, (kNotes + MidiSendBudget::kNotes - 1) / MidiSendBudget::kNotes);
   }
 }
 
