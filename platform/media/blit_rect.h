@@ -230,7 +230,13 @@ inline __attribute__((always_inline)) void CopyBytes(std::uint8_t* dst, const st
     CopyShort(dst, src, bytes);
     return;
   }
-  for (unsigned i = 0; i + kMove < bytes; i += kMove) Move(dst + i, src + i);
+  if (bytes > kMove) Move(dst, src);
+  // On a row of more than two moves, the moves after the first start on the destination's
+  // vector boundaries, so that none of them straddles two cache lines.
+  if (bytes > 2 * kMove) {
+    const unsigned aligned = kMove - (reinterpret_cast<std::uintptr_t>(dst) & (kMove - 1));
+    for (unsigned i = aligned; i + kMove < bytes; i += kMove) Move(dst + i, src + i);
+  }
   Move(dst + bytes - kMove, src + bytes - kMove);
 }
 
