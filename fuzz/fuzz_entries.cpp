@@ -26,6 +26,7 @@ namespace {
 struct Program {
   zv::ScriptHost host;
   std::string folder;
+  const zv::Surface* screen = nullptr;  // the back surface it set up
 
   Program() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "zv-fuzz-XXXXXX").string();
@@ -49,22 +50,23 @@ struct Program {
   }
 };
 
-// The program, made current, with a fresh platform and screen for every input: an input then
-// does the same whatever ran before it (another input, or a test in the same process that left
-// pictures, a pack or a host of its own behind), so each one found replays alone.
+// The program, made current, with its screen set up as the game sets it up. That is done once,
+// and again whenever something else has had the platform since the last input: a test run
+// between two inputs makes a host of its own current, and may leave pictures, a pack or no
+// screen behind. Every input then starts with all load slots free, so that it does the same
+// whatever ran before it, and an input found by the fuzzer replays alone.
 Program& TheProgram() {
   static Program program;
-  zv::SetCurrentHost(&program.host);
-  ResetPlatformState();
-  zvDraw::Screen(360, 600, 1);
+  if (zv::gCurrentHost != &program.host || GetBackSurface() != program.screen) {
+    zv::SetCurrentHost(&program.host);
+    ResetPlatformState();
+    zvDraw::Screen(360, 600, 1);
+    program.screen = GetBackSurface();
+  }
+  for (int slot = kFirstLoadSlot; slot < kSpriteSlotCount; ++slot) zvDraw::ReleaseObject(slot);
+  PackFileName.clear();
+  program.host.ClearErrorBoxes();
   return program;
-}
-
-// The slot the next load takes.
-int FirstFreeSlot() {
-  for (int i = kFirstLoadSlot; i < kSpriteSlotCount; ++i)
-    if (SpriteTable[i].name[0] == '\0') return i;
-  return kFirstLoadSlot;
 }
 
 }  // namespace
@@ -72,11 +74,9 @@ int FirstFreeSlot() {
 void LoadPictureFile(const std::uint8_t* data, std::size_t size) {
   Program& p = TheProgram();
   p.Write("IMAGE/F.BMP", data, size);
-  // The slot is taken whether or not the picture loads; it is given back for the next input.
-  const int slot = FirstFreeSlot();
+  // The load takes the first load slot whether or not the picture loads; it is given back.
   zvDraw::LoadObject("IMAGE/F.BMP", 2);
-  zvDraw::ReleaseObject(slot);
-  p.host.ClearErrorBoxes();
+  zvDraw::ReleaseObject(kFirstLoadSlot);
 }
 
 void ReadWave(const std::uint8_t* data, std::size_t size) {
@@ -92,11 +92,8 @@ void ReadWave(const std::uint8_t* data, std::size_t size) {
 void SwapPackFile(const std::uint8_t* data, std::size_t size) {
   Program& p = TheProgram();
   PackFileName = p.Write("F.PAK", data, size);
-  const int slot = FirstFreeSlot();
-  zvDraw::SwapPack("IMAGE/F.BMP", slot, 2);
-  zvDraw::ReleaseObject(slot);
-  PackFileName.clear();
-  p.host.ClearErrorBoxes();
+  zvDraw::SwapPack("IMAGE/F.BMP", kFirstLoadSlot, 2);
+  zvDraw::ReleaseObject(kFirstLoadSlot);
 }
 
 void PlayTuneCommands(const std::uint8_t* data, std::size_t size) {
