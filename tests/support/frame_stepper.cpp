@@ -20,6 +20,7 @@
 #include "game/stage_pickups.h"
 #include "game/title.h"
 #include "platform/build_config.h"
+#include "platform/crt_random.h"
 #include "platform/frame_loop.h"
 #include "platform/game_entry.h"
 #include "platform/message_queue.h"
@@ -103,6 +104,7 @@ GameProgram::GameProgram() {
   // As the program has it when it loads: the window open and the state of its start-up.
   host_.CreateMainWindow(kWindowTitle, kClientWidth, kClientHeight);
   MainWindow = 1;
+  SeedRand(host_.WallClockSeconds());
 }
 
 GameProgram::~GameProgram() {
