@@ -363,7 +363,8 @@ inline __attribute__((always_inline)) void CopyRows(Surface& dst, int dx, int dy
   const bool kWide = UseWideVectors;
 #endif
   if (!keyed) {
-    if (kWide)
+    // A row narrower than a wide vector gains nothing from them that pays for the call.
+    if (kWide && w * static_cast<int>(sizeof(T)) >= 32)
       OpaqueRectWide(d, dstPitch, s, srcPitch, w, h);
     else
       OpaqueRect(d, dstPitch, s, srcPitch, w, h);
