@@ -264,10 +264,7 @@ struct AssetLoad {
 extern const AssetLoad kAssetLoads[];
 extern const int kAssetLoadCount;
 
-// Starts decoding every picture of the table on worker threads; LoadAssets takes them in its
-// order. LoadAssets starts it itself when nothing did earlier.
-void StartLoadingAssets();
-
 // Start-up: screen, view rectangle, every picture and sound, high score, a new game's state,
-// and the title as the first scene.
+// and the title as the first scene. The pictures are decoded on worker threads meanwhile and
+// put in their slots in the table's order.
 void LoadAssets();

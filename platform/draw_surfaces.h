@@ -10,6 +10,7 @@ zv::Surface* GetBackSurface();
 // The picture of sprite slot 0-499; null for a slot without one or a number outside the table.
 zv::Surface* GetSlotSurface(int slot);
 
-// Starts decoding these pictures (load names, in load order) on worker threads, so that the
-// loads of the start-up find them decoded (platform/picture_loading.h).
+// Starts decoding these pictures (load names, in load order) on worker threads, in the format
+// the screen is about to be set up with, so that the loads of the start-up find them decoded
+// (platform/picture_loading.h).
 void DecodePicturesAhead(std::vector<std::string> names);

@@ -1,9 +1,6 @@
 #pragma once
 // What the platform calls in the game: asset loading, the key handler and the scene routines.
 // Defined by the game (game/); platform tests link a scripted stand-in instead.
-// Sets going, on worker threads, the part of LoadAssets that needs no window (decoding the
-// pictures), while the program sets its window up.
-void StartLoadingAssets();
 void LoadAssets();
 void OnKeyDown(int virtualKey);
 void TitleFrame();

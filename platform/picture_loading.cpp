@@ -37,18 +37,6 @@ DecodedPicture DecodeBmpBytes(std::span<const std::uint8_t> file,
   return out;
 }
 
-// A 32-bit picture in the 16-bit format, pixel for pixel as a 16-bit decode writes it.
-std::unique_ptr<Surface> To565(const Surface& from) {
-  std::unique_ptr<Surface> to = NewSurface(from.width, from.height, PixelFormat::Rgb565);
-  for (int y = 0; y < from.height; ++y) {
-    const std::uint32_t* s = from.Row32(y);
-    std::uint16_t* d = to->Row16(y);
-    for (int x = 0; x < from.width; ++x)
-      d[x] = static_cast<std::uint16_t>(ToNative(PixelFormat::Rgb565, s[x]));
-  }
-  return to;
-}
-
 struct Job {
   enum class State { kWaiting, kDecoding, kDone, kTaken };
   std::string name;
@@ -72,10 +60,10 @@ struct Ahead {
 Ahead gAhead;
 
 // Decodes the job, which the caller has marked kDecoding, with the lock released meanwhile.
-void Decode(Job& job, std::unique_lock<std::mutex>& lock) {
+void Decode(Job& job, std::unique_lock<std::mutex>& lock, std::vector<std::uint8_t>& fileBuffer) {
   lock.unlock();
   DecodedPicture picture =
-      DecodePictureFile(*gAhead.host, gAhead.folder, job.name.c_str(), gAhead.format);
+      DecodePictureFile(*gAhead.host, gAhead.folder, job.name.c_str(), gAhead.format, fileBuffer);
   lock.lock();
   job.picture = std::move(picture);
   job.state = Job::State::kDone;
@@ -83,6 +71,9 @@ void Decode(Job& job, std::unique_lock<std::mutex>& lock) {
 }
 
 void Work() {
+  // One buffer for every file this worker reads: the memory is not asked for and cleared anew
+  // for each picture.
+  std::vector<std::uint8_t> fileBuffer;
   std::unique_lock lock(gAhead.mutex);
   for (;;) {
     while (gAhead.next < gAhead.jobs.size() &&
@@ -91,7 +82,7 @@ void Work() {
     if (gAhead.stop || gAhead.next == gAhead.jobs.size()) return;
     Job& job = gAhead.jobs[gAhead.next++];
     job.state = Job::State::kDecoding;
-    Decode(job, lock);
+    Decode(job, lock, fileBuffer);
   }
 }
 
@@ -104,12 +95,12 @@ std::unique_ptr<Surface> NewSurface(int width, int height, PixelFormat format) {
 }
 
 DecodedPicture DecodePictureFile(Host& host, const std::string& folder, const char* name,
-                                 std::optional<PixelFormat> format) {
+                                 std::optional<PixelFormat> format,
+                                 std::vector<std::uint8_t>& fileBuffer) {
   DecodedPicture out;
-  if (folder.size() + std::strlen(name) < kPathBufferSize) {
-    if (const auto bytes = ReadMediaFile(folder + name, kMaxBmpFileBytes))
-      out = DecodeBmpBytes(*bytes, format);
-  }
+  if (folder.size() + std::strlen(name) < kPathBufferSize &&
+      ReadMediaFileInto(folder + name, kMaxBmpFileBytes, fileBuffer))
+    out = DecodeBmpBytes(fileBuffer, format);
   if (out.result == DecodedPicture::Result::kNotAPicture) {
     if (const auto res = host.FindResource(name, "BITMAP")) {
       out = DecodeBmpBytes({res->data, res->size}, format);
@@ -120,12 +111,12 @@ DecodedPicture DecodePictureFile(Host& host, const std::string& folder, const ch
 }
 
 void DecodePicturesAhead(Host& host, const std::string& folder, std::vector<std::string> names,
-                         PixelFormat likely) {
+                         PixelFormat format) {
   std::lock_guard lock(gAhead.mutex);
   if (!gAhead.jobs.empty()) return;
   gAhead.host = &host;
   gAhead.folder = folder;
-  gAhead.format = likely;
+  gAhead.format = format;
   for (std::string& name : names)
     gAhead.jobs.push_back(Job{std::move(name), Job::State::kWaiting, {}});
   gAhead.next = 0;
@@ -136,6 +127,8 @@ void DecodePicturesAhead(Host& host, const std::string& folder, std::vector<std:
 
 std::optional<DecodedPicture> TakePictureDecodedAhead(const char* name, PixelFormat format) {
   std::unique_lock lock(gAhead.mutex);
+  // A screen set up in another format than the one decoded for takes none of them.
+  if (gAhead.format != format) return std::nullopt;
   const auto job = std::find_if(gAhead.jobs.begin(), gAhead.jobs.end(), [&](const Job& j) {
     return j.state != Job::State::kTaken && j.name == name;
   });
@@ -143,21 +136,12 @@ std::optional<DecodedPicture> TakePictureDecodedAhead(const char* name, PixelFor
   // A picture no worker has started yet is decoded here rather than waited for.
   if (job->state == Job::State::kWaiting) {
     job->state = Job::State::kDecoding;
-    Decode(*job, lock);
+    std::vector<std::uint8_t> fileBuffer;
+    Decode(*job, lock, fileBuffer);
   }
   gAhead.decoded.wait(lock, [&] { return job->state == Job::State::kDone; });
   job->state = Job::State::kTaken;
-  DecodedPicture picture = std::move(job->picture);
-  lock.unlock();
-
-  if (picture.result != DecodedPicture::Result::kPicture || picture.surface->format == format)
-    return picture;
-  // The display turned out 16-bit: the 32-bit picture gives the same 16-bit one.
-  if (picture.surface->format == PixelFormat::Rgb888 && format == PixelFormat::Rgb565) {
-    picture.surface = To565(*picture.surface);
-    return picture;
-  }
-  return std::nullopt;
+  return std::move(job->picture);
 }
 
 void EndDecodingAhead() {

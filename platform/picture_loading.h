@@ -30,13 +30,15 @@ std::unique_ptr<Surface> NewSurface(int width, int height, PixelFormat format);
 // Decodes `name` from the file of that name in `folder`, else from the host's bitmap resource
 // of that name. A file that cannot be read (a folder, a FIFO, too large, damaged) counts as
 // missing. Without a format no surface can be made: a well-formed picture is then kNoSurface.
+// The file is read into `fileBuffer`, which a caller decoding many pictures keeps.
 DecodedPicture DecodePictureFile(Host& host, const std::string& folder, const char* name,
-                                 std::optional<PixelFormat> format);
+                                 std::optional<PixelFormat> format,
+                                 std::vector<std::uint8_t>& fileBuffer);
 
-// Starts decoding `names`, in this order, on worker threads, into pictures of the format the
-// display most likely has. Does nothing while pictures are already being decoded ahead.
+// Starts decoding `names`, in this order, on worker threads, into pictures of that format.
+// Does nothing while pictures are already being decoded ahead.
 void DecodePicturesAhead(Host& host, const std::string& folder, std::vector<std::string> names,
-                         PixelFormat likely);
+                         PixelFormat format);
 
 // The picture decoded ahead for the next load of `name`, in `format`, once it is decoded;
 // nothing when none was decoded ahead for that name or none can be had in that format.

@@ -8,10 +8,8 @@
 #include "platform/frame_loop.h"
 #include "platform/game_entry.h"
 #include "platform/message_queue.h"
-#include "platform/picture_loading.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
-#include "platform/zv_draw_text.h"
 #include "platform/zv_sound.h"
 #include "platform/zv_system.h"
 
@@ -46,18 +44,6 @@ int WinMain(zv::Host& host) {
   // make a copy started meanwhile step aside.
   if (!host.OpenDisplay()) return NoScreen();
   if (!zvSystem::CheckSingleInstance(kWindowTitle)) return 0;
-  // What the loading needs no window for runs on worker threads while the window is set up;
-  // whichever way WinMain ends, it waits for them first.
-  struct StartupWorkers {
-    StartupWorkers() {
-      StartFontSetUp();
-      StartLoadingAssets();
-    }
-    ~StartupWorkers() {
-      FinishFontSetUp();
-      zv::EndDecodingAhead();
-    }
-  } startupWorkers;
 
   if constexpr (!kFullScreenBuild) {
     // A window configuration: an ordinary window that keeps running while inactive. A

@@ -15,6 +15,7 @@
 #include "platform/platform_state.h"
 #include "platform/sprite_table.h"
 #include "platform/zv_draw.h"
+#include "platform/zv_draw_text.h"
 #include "platform/zv_sound.h"
 #include "platform/zv_system.h"
 
@@ -74,8 +75,10 @@ bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
   std::optional<zv::DecodedPicture> picture;
   if (DirectDrawReady) picture = zv::TakePictureDecodedAhead(name, gDisplayFormat);
   if (!picture) {
+    std::vector<std::uint8_t> fileBuffer;
     picture = zv::DecodePictureFile(zv::CurrentHost(), folder, name,
-                                    DirectDrawReady ? std::optional(gDisplayFormat) : std::nullopt);
+                                    DirectDrawReady ? std::optional(gDisplayFormat) : std::nullopt,
+                                    fileBuffer);
   }
   if (picture->result != zv::DecodedPicture::Result::kNotAPicture) {
     s.width = static_cast<std::uint16_t>(picture->width);
@@ -89,6 +92,13 @@ bool FillSlotFromBmp(int slot, const char* name, const char* caption) {
   s.colorKey = LoadKey();
   zvDraw::SetColorKey(s.surface.get(), s.colorKey);
   return true;
+}
+
+// The depth the screen is set up with: the desktop's, except where the build asks full screen
+// for a depth of its own.
+int ScreenBits() {
+  if (FullScreen && zvbuild::kEdition.fullScreenBits != 0) return zvbuild::kEdition.fullScreenBits;
+  return zvDraw::GetDesktopBits();
 }
 
 }  // namespace
@@ -118,11 +128,8 @@ void ResetDrawState() {
 }
 
 void DecodePicturesAhead(std::vector<std::string> names) {
-  // Before the screen is set up its depth is not known: a full-screen build of 16 bits has
-  // that, any other most likely 32 (a 32-bit picture still gives the 16-bit one).
-  const bool sixteen = kFullScreenBuild && zvbuild::kEdition.fullScreenBits == 16;
   zv::DecodePicturesAhead(zv::CurrentHost(), zvSystem::GetExeFolder(), std::move(names),
-                          sixteen ? zv::PixelFormat::Rgb565 : zv::PixelFormat::Rgb888);
+                          ScreenBits() == 16 ? zv::PixelFormat::Rgb565 : zv::PixelFormat::Rgb888);
 }
 
 int zvDraw::GetDesktopBits() {
@@ -145,9 +152,8 @@ int zvDraw::Screen(int width, int height, int memoryType) {
   // window itself was made (or refused) by WinMain. The depth follows the desktop, except
   // where the build asks full screen for a depth of its own.
   DirectDrawReady = 1;
-  DisplayBits = GetDesktopBits();
+  DisplayBits = ScreenBits();
   if (FullScreen) {
-    if (zvbuild::kEdition.fullScreenBits != 0) DisplayBits = zvbuild::kEdition.fullScreenBits;
     if (!zv::CurrentHost().EnterFullScreen(width, height, DisplayBits))
       return zvSystem::ShowError("zvDraw::Screen", "解像度が変更できません");
   }
@@ -179,6 +185,9 @@ int zvDraw::Screen(int width, int height, int memoryType) {
   PresentSrcRect = {0, 0, width, height};
   PresentDestRect = {WindowX, WindowY, WindowX + width, WindowY + height};
 
+  // The font is read on worker threads while the sound device opens; the font list waits for
+  // it.
+  StartFontSetUp();
   zvSound::Init();
   zvSound::InitMidi();
   zvSystem::Init();

@@ -16,15 +16,16 @@ namespace {
 // Both of the game's face names map to the installed Gothic font.
 constexpr const char* kFaceNames[] = {"標準明朝", "標準ゴシック"};
 
-// The font, which the start-up may be reading on a worker thread (StartFontSetUp).
+// The font, which the start-up may be reading on a worker thread (StartFontSetUp). It lives
+// as long as the program: a read still running when the program ends has it to finish into.
 TextFontCache& FontCache() {
-  static TextFontCache fonts;
-  return fonts;
+  static TextFontCache* fonts = new TextFontCache;
+  return *fonts;
 }
 
 // The font for the main thread's text, once any reading of it has finished.
 TextFontCache& Fonts() {
-  FinishFontSetUp();
+  FinishFontRead();
   return FontCache();
 }
 

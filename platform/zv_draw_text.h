@@ -44,12 +44,13 @@ extern std::uint32_t TextColor, TextBkColor;
 // the game does not wait for it).
 void LoadTextFont();
 
-// Sets going, on a worker thread, the font set-up of zvDraw::InitFontList that touches no
-// state of the game (reading the font, asking the system for its installed faces), so that it
-// runs while the program sets its window up. FinishFontSetUp waits for it; the text and the
-// font list do that before they use what it made.
+// Sets going, on worker threads, the font set-up that touches no state of the game: reading
+// the font (LoadTextFont) and asking the system for its installed faces, so that it runs beside
+// the rest of the screen's set-up. The text waits for the font (FinishFontRead) and the font
+// list for the faces (FinishFaceList) before they use them. Does nothing while either runs.
 void StartFontSetUp();
-void FinishFontSetUp();
+void FinishFontRead();
+void FinishFaceList();
 
 // One installed font face as the font list records it.
 struct FontEntry {

@@ -77,20 +77,23 @@ const std::vector<InstalledFace>& InstalledFaces() {
   return faces;
 }
 
-std::future<void> gFontSetUp;
+// The font being read and the installed faces being listed, each on a worker thread of its own.
+std::future<void> gFontRead, gFaceList;
 
 }  // namespace
 
 void StartFontSetUp() {
-  if (gFontSetUp.valid()) return;
-  gFontSetUp = std::async(std::launch::async, [] {
-    LoadTextFont();
-    InstalledFaces();
-  });
+  if (gFontRead.valid() || gFaceList.valid()) return;
+  gFontRead = std::async(std::launch::async, LoadTextFont);
+  gFaceList = std::async(std::launch::async, [] { InstalledFaces(); });
 }
 
-void FinishFontSetUp() {
-  if (gFontSetUp.valid()) gFontSetUp.get();
+void FinishFontRead() {
+  if (gFontRead.valid()) gFontRead.get();
+}
+
+void FinishFaceList() {
+  if (gFaceList.valid()) gFaceList.get();
 }
 
 int EnumFontCallback(const char* faceName, std::uint8_t charset) {
@@ -110,8 +113,10 @@ void zvDraw::InitFontList() {
   LogFontBuffer = new LogFont{};
   for (FontEntry& e : FontTable) e = {"", -1, 0};
   FontCount = 0;
-  FinishFontSetUp();
-  LoadTextFont();
+  // The font is read here, at start-up, so that the game's first text does not wait for it;
+  // the reading goes on beside whatever comes next, and the text waits for it to end.
+  StartFontSetUp();
+  FinishFaceList();
   for (const InstalledFace& face : InstalledFaces()) {
     if (EnumFontCallback(face.family.c_str(), face.charset) == 0) break;
   }

@@ -49,17 +49,22 @@ bool MediaFile::Skip(std::uint64_t size) {
   return true;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadMediaFile(const std::string& path,
-                                                       std::size_t maxBytes) {
+bool ReadMediaFileInto(const std::string& path, std::size_t maxBytes,
+                       std::vector<std::uint8_t>& bytes) {
   MediaFile file(path);
-  if (!file.IsOpen() || file.Size() > maxBytes) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
+  if (!file.IsOpen() || file.Size() > maxBytes) return false;
   try {
     bytes.resize(static_cast<std::size_t>(file.Size()));
   } catch (const std::bad_alloc&) {
-    return std::nullopt;
+    return false;
   }
-  if (!file.Read(bytes.data(), bytes.size())) return std::nullopt;
+  return file.Read(bytes.data(), bytes.size());
+}
+
+std::optional<std::vector<std::uint8_t>> ReadMediaFile(const std::string& path,
+                                                       std::size_t maxBytes) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadMediaFileInto(path, maxBytes, bytes)) return std::nullopt;
   return bytes;
 }
 

@@ -15,6 +15,10 @@ namespace zv {
 // more than maxBytes.
 std::optional<std::vector<std::uint8_t>> ReadMediaFile(const std::string& path,
                                                        std::size_t maxBytes);
+// The same into `bytes`, whose memory a caller that reads many files keeps for the next one;
+// false (and `bytes` of no use) when the file cannot be read whole or holds more than maxBytes.
+bool ReadMediaFileInto(const std::string& path, std::size_t maxBytes,
+                       std::vector<std::uint8_t>& bytes);
 
 // An open regular file and its size, for a reader that takes it piece by piece. The
 // descriptor is closed with the object.

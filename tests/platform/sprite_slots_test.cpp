@@ -245,9 +245,10 @@ TEST_F(SpriteSlotTest, OnASixteenBitDesktopPicturesAreFiveSixFive) {
   EXPECT_EQ(host.PixelAt(2, 0), 0x08F310u);  // each channel cut to its bits, then widened
 }
 
-// The start-up decodes its pictures on worker threads before the screen is set up, guessing
-// its depth; the loads then take them in their own order. Whatever the guess, each load gives
-// the slot, the pixels and the error box that decoding it there and then gives.
+// The start-up decodes its pictures on worker threads while the screen is set up; the loads
+// then take them in their own order. Each load gives the slot, the pixels and the error box
+// that decoding it there and then gives, also when the screen did not get the depth the
+// pictures were decoded for.
 TEST_F(SpriteSlotTest, PicturesDecodedAheadLoadAsTheyWouldHaveThereAndThen) {
   // Colours whose 16-bit forms lose different bits.
   const std::vector<std::uint32_t> colours = {0xFFFFFF, 0x000000, 0x08F010, 0x07070F,
@@ -260,12 +261,14 @@ TEST_F(SpriteSlotTest, PicturesDecodedAheadLoadAsTheyWouldHaveThereAndThen) {
   host.AddResource("IMAGE/HUGE.BMP", "BITMAP", MakeSolidBmp(9000, 1, 0x00FF00));
   const std::vector<std::string> names = {"IMAGE/A.BMP",       "IMAGE/C.BMP", "IMAGE/B.BMP",
                                           "IMAGE/MISSING.BMP", "IMAGE/A.BMP", "IMAGE/HUGE.BMP"};
-  for (const int bits : {32, 16}) {
-    SCOPED_TRACE(bits);
+  const struct { int aheadBits, screenBits; } cases[] = {{32, 32}, {16, 16}, {32, 16}, {16, 32}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.aheadBits << " bits ahead, " << c.screenBits);
     ResetDrawState();
     host.ClearErrorBoxes();
-    host.SetDesktopBits(bits);
+    host.SetDesktopBits(c.aheadBits);
     DecodePicturesAhead(names);
+    host.SetDesktopBits(c.screenBits);
     OpenScreen();
     std::vector<int> ahead;
     std::vector<std::size_t> boxes;  // error boxes shown so far, after each load
