@@ -12,8 +12,10 @@ mkfifo "$fifo"
 trap 'rm -f "$fifo"' EXIT
 # -displayfd makes the server pick a free display itself and write its number when ready. The
 # wait is long: a loaded machine can take a while to start it, and only a server that never
-# comes up should fail a test.
-Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp -ac 3>"$fifo" >/dev/null 2>&1 </dev/null &
+# comes up should fail a test. -noreset: by default the server starts afresh whenever its last
+# client leaves, and a program that connects just then (while a test's own short look at the
+# screen closes) is refused and takes the display for missing.
+Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp -noreset -ac 3>"$fifo" >/dev/null 2>&1 </dev/null &
 pid=$!
 if ! read -r -t 120 display <"$fifo"; then
   kill "$pid" 2>/dev/null || true
