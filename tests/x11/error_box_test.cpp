@@ -1,6 +1,5 @@
 // The real program held in its error box at start-up (a sound of 24-bit samples, which the
-// mixer cannot play, brings it up). Ending the program, on request or by force, takes the box
-// and the window with it, and leaves nothing behind that sends a later copy away.
+// mixer cannot play, brings it up).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -29,12 +28,6 @@ bool BoxShown() {
   return false;
 }
 
-bool WindowShown(const ProgramProcess& program) {
-  for (const ShownWindow& w : ShownWindows())
-    if (w.pid == program.Pid()) return true;
-  return false;
-}
-
 class ErrorBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,16 +37,18 @@ class ErrorBoxTest : public ::testing::Test {
     folder_ = folderName;
     fs::copy_file(BuildFolder() / "zorvant", folder_ / "zorvant");
     fs::create_directory(folder_ / "SOUND");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path UnplayableSound() const { return folder_ / "SOUND" / "SHOT.WAV"; }
+  void PutUnplayableSound() const {
     const Bytes wave = SimpleWave(1, 22050, 24, Bytes(3 * 2205, 0));
     std::ofstream(UnplayableSound(), std::ios::binary)
         .write(reinterpret_cast<const char*>(wave.data()),
                static_cast<std::streamsize>(wave.size()));
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path UnplayableSound() const { return folder_ / "SOUND" / "SHOT.WAV"; }
-
-  std::unique_ptr<ProgramProcess> Start(const ProgramNamespace* shared = nullptr) {
+  std::unique_ptr<ProgramProcess> Start(const ProgramNamespace* shared) {
     ProgramSetup setup;
     setup.shared = shared;
     return std::make_unique<ProgramProcess>(
@@ -63,37 +58,33 @@ class ErrorBoxTest : public ::testing::Test {
 
   // Waits for the program's window and its box; false when it ended first.
   static bool ShowsItsBox(ProgramProcess& program) {
-    return WaitUntil([&] { return program.Ended() || (WindowShown(program) && BoxShown()); }) &&
+    return WaitUntil(
+               [&] { return program.Ended() || (ShowsWindowOf(program.Pid()) && BoxShown()); }) &&
            !program.Ended();
   }
 
   fs::path folder_;
 };
 
-TEST_F(ErrorBoxTest, AnEndRequestEndsAProgramShowingItsBox) {
-  const auto program = Start();
-  ASSERT_TRUE(ShowsItsBox(*program)) << "no error box";
-  kill(program->Pid(), SIGTERM);
-  ASSERT_TRUE(program->WaitForExit(kProgramHangLimit)) << "the program stayed in its box";
-  EXPECT_TRUE(WaitUntil([&] { return !BoxShown() && !WindowShown(*program); }))
-      << "the box or the window stayed";
-}
+// An end request ends the program at once, and so does force: either way the box and the
+// window go with it, and a copy started where it ran, now with nothing to complain about, runs.
+TEST_F(ErrorBoxTest, AProgramShowingItsBoxEndsAndLeavesNothingBehind) {
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal == SIGTERM ? "an end request" : "killed");
+    PutUnplayableSound();
+    const ProgramNamespace shared;
+    const auto first = Start(&shared);
+    ASSERT_TRUE(ShowsItsBox(*first)) << "no error box";
+    kill(first->Pid(), signal);
+    ASSERT_TRUE(first->WaitForExit(kProgramHangLimit)) << "the program stayed in its box";
 
-TEST_F(ErrorBoxTest, AProgramKilledInItsBoxLeavesNothingBehind) {
-  const ProgramNamespace shared;
-  const auto first = Start(&shared);
-  ASSERT_TRUE(ShowsItsBox(*first)) << "no error box";
-  kill(first->Pid(), SIGKILL);
-  ASSERT_TRUE(first->WaitForExit(kProgramHangLimit));
-
-  // A later copy where the first ran, this time with nothing to complain about, runs.
-  fs::remove(UnplayableSound());
-  const auto later = Start(&shared);
-  ASSERT_TRUE(WaitUntil([&] { return later->Ended() || WindowShown(*later); }));
-  ASSERT_FALSE(later->Ended()) << "the later copy was sent away";
-  // The first copy's box and window went with it.
-  EXPECT_TRUE(WaitUntil([&] { return !BoxShown() && !WindowShown(*first); }))
-      << "the box or the window stayed";
+    fs::remove(UnplayableSound());
+    const auto later = Start(&shared);
+    ASSERT_TRUE(WaitUntil([&] { return later->Ended() || ShowsWindowOf(later->Pid()); }));
+    ASSERT_FALSE(later->Ended()) << "the later copy was sent away";
+    EXPECT_TRUE(WaitUntil([&] { return !BoxShown() && !ShowsWindowOf(first->Pid()); }))
+        << "the box or the window stayed";
+  }
 }
 
 }  // namespace

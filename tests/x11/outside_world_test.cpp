@@ -4,10 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@
 #include "platform/host/sdl_host.h"
 #include "platform/win_messages.h"
 #include "program_process.h"
+#include "shown_windows.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -85,6 +89,67 @@ TEST(NoDisplayTest, TheProgramSaysItCannotShowAWindowAndEnds) {
               std::string::npos)
         << ended.standardError;
   }
+}
+
+// An X display that takes a program's connection and never answers, as a hung or a far server
+// does: a program that asks for it waits to learn whether it has a display for as long as the
+// test likes, and learns that it has none when the test hangs up.
+class SilentDisplay {
+ public:
+  SilentDisplay() : name_(DisplayWithoutServer()), path_("/tmp/.X11-unix/X" + name_.substr(1)) {
+    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path_.c_str());
+    ok_ = listener_ >= 0 && bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+          listen(listener_, 4) == 0;
+  }
+  ~SilentDisplay() { HangUp(); }
+  bool Ok() const { return ok_; }
+  const std::string& Name() const { return name_; }
+  // Whether a program has connected; its connection is kept and never answered.
+  bool Connected() {
+    if (client_ < 0 && listener_ >= 0) client_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    return client_ >= 0;
+  }
+  void HangUp() {
+    for (int* fd : {&client_, &listener_}) {
+      if (*fd >= 0) close(*fd);
+      *fd = -1;
+    }
+    if (ok_) unlink(path_.c_str());
+    ok_ = false;
+  }
+
+ private:
+  std::string name_, path_;
+  int listener_ = -1, client_ = -1;
+  bool ok_ = false;
+};
+
+// A copy still finding out whether it has a display holds no guard: a copy started meanwhile
+// where there is one runs. The first then learns that it has none, and says so.
+TEST(NoDisplayTest, ACopyStillLookingForItsDisplayDoesNotSendAnotherAway) {
+  ASSERT_FALSE(StartXvfb().empty()) << "no virtual X server";
+  SilentDisplay silent;
+  ASSERT_TRUE(silent.Ok());
+  const ProgramNamespace shared;
+  ProgramSetup setup;
+  setup.unsetVariables = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  setup.shared = &shared;
+  const std::filesystem::path exe = BuildFolder() / "zorvant";
+  ProgramProcess looking(exe, {{"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", silent.Name()}}, setup);
+  ASSERT_TRUE(WaitUntil([&] { return looking.Ended() || silent.Connected(); }));
+  ASSERT_FALSE(looking.Ended());
+
+  ProgramProcess later(exe, {{"SDL_AUDIODRIVER", "dummy"}}, setup);
+  ASSERT_TRUE(WaitUntil([&] { return later.Ended() || ShowsWindowOf(later.Pid()); }));
+  EXPECT_FALSE(later.Ended()) << "the later copy was sent away";
+
+  silent.HangUp();
+  const std::optional<int> status = looking.WaitForExit(kHangLimit);
+  ASSERT_TRUE(status) << "the first copy ran on with no display";
+  EXPECT_NE(*status, 0);
 }
 
 // Whether one of the process's threads has a name that starts so.

@@ -40,3 +40,9 @@ std::vector<ShownWindow> ShownWindows() {
   XCloseDisplay(display);
   return shown;
 }
+
+bool ShowsWindowOf(pid_t pid) {
+  for (const ShownWindow& w : ShownWindows())
+    if (w.pid == pid) return true;
+  return false;
+}

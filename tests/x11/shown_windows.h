@@ -1,5 +1,7 @@
 #pragma once
 // What the test's virtual X server shows, asked of the server itself.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -11,3 +13,5 @@ struct ShownWindow {
 };
 // The windows shown on the test's server: with no window manager, the root's mapped children.
 std::vector<ShownWindow> ShownWindows();
+// Whether a window that the process says it made is shown.
+bool ShowsWindowOf(pid_t pid);
