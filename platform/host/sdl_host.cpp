@@ -332,6 +332,10 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
         case SDL_WINDOWEVENT_MOVED:
           out = {WM_MOVE, 0, PointParam(e.window.data1, e.window.data2)};
           return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // SDL makes the window's surface anew at the new size.
+          surfacePresenter_.Forget();
+          return false;
         case SDL_WINDOWEVENT_ENTER:
           // The cursor came over the window, which says what the cursor looks like there.
           out = {WM_SETCURSOR, 0, 0};
@@ -526,11 +530,13 @@ bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   // The window's surface is scaled to by each present; a renderer is told the picture's size.
+  surfacePresenter_.Forget();
   if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
   return true;
 }
 
 void SdlHost::LeaveFullScreen() {
+  surfacePresenter_.Forget();
   if (window_) SDL_SetWindowFullscreen(window_, 0);
 }
 

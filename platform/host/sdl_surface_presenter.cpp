@@ -59,6 +59,32 @@ void ScaleNearest(const std::uint8_t* src, int srcPitch, int srcWidth, int srcHe
   }
 }
 
+// A digest of a picture's pixels, row by row, in four independent lanes of multiply-and-rotate
+// rounds, so that reading the picture is all it costs. Two different pictures of one size
+// share a digest only by a chance of about one in 2^64.
+std::uint64_t PictureDigest(const std::uint8_t* pixels, int pitchBytes, int rowBytes, int height) {
+  constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
+  const auto round = [](std::uint64_t lane, std::uint64_t word) {
+    lane += word * kPrime2;
+    lane = (lane << 31) | (lane >> 33);
+    return lane * kPrime1;
+  };
+  std::uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * pitchBytes;
+    int i = 0;
+    for (; i + 32 <= rowBytes; i += 32) {
+      std::uint64_t words[4];
+      std::memcpy(words, row + i, sizeof words);
+      for (int k = 0; k < 4; ++k) lanes[k] = round(lanes[k], words[k]);
+    }
+    for (; i < rowBytes; ++i) lanes[0] = round(lanes[0], row[i]);
+  }
+  std::uint64_t digest = 0;
+  for (const std::uint64_t lane : lanes) digest = round(digest, lane);
+  return digest;
+}
+
 void FillOutside(SDL_Surface* surface, const ShownArea& a) {
   const SDL_Rect bars[] = {
       {0, 0, surface->w, a.y},
@@ -90,6 +116,7 @@ ShownArea FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int w
 }
 
 void SurfacePresenter::Reset() {
+  shownKey_ = {};
   converted_ = {};
   columns_ = {};
   shown_ = {};
@@ -109,6 +136,17 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   // Scaled pictures are shown on windows of 16 or 32 bits a pixel, as every X server of
   // today gives them.
   if (scaled && bytesPerPixel != 2 && bytesPerPixel != 4) return false;
+  // A scaled picture the same as the one the surface already holds is not scaled again: the
+  // title shows one still picture for as long as the player waits, and scaling it anew every
+  // frame would be most of what the program does there. The surface is still shown each time.
+  ShownKey key;
+  if (scaled) {
+    key = {surface, surface->pixels, surface->w, surface->h, surface->pitch, format, width, height,
+           PictureDigest(static_cast<const std::uint8_t*>(pixels), pitchBytes,
+                         width * SDL_BYTESPERPIXEL(format), height)};
+    if (key == shownKey_) return SDL_UpdateWindowSurface(window) == 0;
+  }
+  shownKey_ = {};
   if (SDL_LockSurface(surface) != 0) return false;
   auto* at = static_cast<std::uint8_t*>(surface->pixels) +
              static_cast<std::size_t>(shown_.y) * surface->pitch +
@@ -138,6 +176,7 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   }
   SDL_UnlockSurface(surface);
   FillOutside(surface, shown_);
+  if (scaled) shownKey_ = key;
   return SDL_UpdateWindowSurface(window) == 0;
 }
 

@@ -25,8 +25,24 @@ class SurfacePresenter {
   void WindowToPicture(int& x, int& y) const;
   // Lets go of what was kept for the window (its surface goes with the window).
   void Reset();
+  // The window's surface may have been made anew (a new size, full screen entered or left):
+  // the next picture is drawn into it whole, even one the same as the last.
+  void Forget() { shownKey_ = {}; }
 
  private:
+  // What the window's surface holds: the picture it was scaled from (its size, layout and a
+  // digest of its pixels) and the surface itself.
+  struct ShownKey {
+    const void* surface = nullptr;
+    const void* surfacePixels = nullptr;
+    int surfaceWidth = 0, surfaceHeight = 0, surfacePitch = 0;
+    std::uint32_t format = 0;
+    int width = 0, height = 0;
+    std::uint64_t digest = 0;
+    bool operator==(const ShownKey&) const = default;
+  };
+  ShownKey shownKey_;
+
   std::vector<std::uint8_t> converted_;  // the picture in the window's layout, to be scaled
   std::vector<int> columns_;             // the source column of each column shown
   ShownArea shown_;

@@ -225,6 +225,38 @@ TEST_F(PresentationPathTest, APictureOfAnotherAspectThanTheScreensHasBlackBeside
   ExpectMouseMapsToPicture(area, 360, 600);
 }
 
+TEST_F(PresentationPathTest, AScaledPictureShownAgainKeepsUpWithEveryChange) {
+  // The same picture presented frame after frame, then changed in its last pixel alone, then
+  // shown as it was: each change reaches the screen.
+  ASSERT_TRUE(host->CreateMainWindow("paths", 800, 600));
+  ASSERT_TRUE(host->EnterFullScreen(800, 600, 32));
+  std::vector<std::uint32_t> picture(800 * 600, 0x336699u);
+  const zv::ShownArea area = zv::FitPicture(800, 600, kScreenWidth, kScreenHeight);
+  ASSERT_NE(area.w, 800) << "the picture must be scaled for this test";
+  const auto lastPixelOnScreen = [&] {
+    Screenshot shot;
+    EXPECT_TRUE(TakeScreenshot(shot));
+    return shot.At(area.x + area.w - 1, area.y + area.h - 1);
+  };
+  PresentSome([&] { host->PresentFrame(picture.data(), 800, 600, 800); });
+  EXPECT_EQ(lastPixelOnScreen(), 0x336699u);
+  picture.back() = 0xFFCC00u;
+  PresentSome([&] { host->PresentFrame(picture.data(), 800, 600, 800); });
+  EXPECT_EQ(lastPixelOnScreen(), 0xFFCC00u);
+  picture.back() = 0x336699u;
+  PresentSome([&] { host->PresentFrame(picture.data(), 800, 600, 800); });
+  EXPECT_EQ(lastPixelOnScreen(), 0x336699u);
+  // Left and entered again, full screen shows the same picture whole.
+  host->LeaveFullScreen();
+  ASSERT_TRUE(host->EnterFullScreen(800, 600, 32));
+  picture.front() = 0xFFCC00u;
+  PresentSome([&] { host->PresentFrame(picture.data(), 800, 600, 800); });
+  EXPECT_EQ(lastPixelOnScreen(), 0x336699u);
+  Screenshot shot;
+  ASSERT_TRUE(TakeScreenshot(shot));
+  EXPECT_EQ(shot.At(area.x, area.y), 0xFFCC00u);
+}
+
 TEST_F(PresentationPathTest, AWindowWithNoSurfaceOfItsOwnUsesARendererAlone) {
   gRefuseWindowSurfaces = true;
   // The renderer that draws in software, so that no OpenGL is loaded into this process.
