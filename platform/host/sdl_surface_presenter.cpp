@@ -141,7 +141,14 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   // frame would be most of what the program does there. The surface is still shown each time.
   ShownKey key;
   if (scaled) {
-    key = {surface, surface->pixels, surface->w, surface->h, surface->pitch, format, width, height,
+    key = {surface,
+           surface->pixels,
+           surface->w,
+           surface->h,
+           surface->pitch,
+           format,
+           width,
+           height,
            PictureDigest(static_cast<const std::uint8_t*>(pixels), pitchBytes,
                          width * SDL_BYTESPERPIXEL(format), height)};
     if (key == shownKey_) return SDL_UpdateWindowSurface(window) == 0;
