@@ -60,28 +60,38 @@ void ScaleNearest(const std::uint8_t* src, int srcPitch, int srcWidth, int srcHe
 }
 
 // A digest of a picture's pixels, row by row, in four independent lanes of multiply-and-rotate
-// rounds, so that reading the picture is all it costs. Two different pictures of one size
-// share a digest only by a chance of about one in 2^64.
+// rounds held in registers, so that reading the picture is most of what it costs. Two different
+// pictures of one size share a digest only by a chance of about one in 2^64.
 std::uint64_t PictureDigest(const std::uint8_t* pixels, int pitchBytes, int rowBytes, int height) {
   constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
-  const auto round = [](std::uint64_t lane, std::uint64_t word) {
+  const auto round = [](std::uint64_t lane, const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
     lane += word * kPrime2;
     lane = (lane << 31) | (lane >> 33);
     return lane * kPrime1;
   };
-  std::uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
+  std::uint64_t a = kPrime1, b = kPrime2, c = ~kPrime1, d = ~kPrime2;
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * pitchBytes;
     int i = 0;
     for (; i + 32 <= rowBytes; i += 32) {
-      std::uint64_t words[4];
-      std::memcpy(words, row + i, sizeof words);
-      for (int k = 0; k < 4; ++k) lanes[k] = round(lanes[k], words[k]);
+      a = round(a, row + i);
+      b = round(b, row + i + 8);
+      c = round(c, row + i + 16);
+      d = round(d, row + i + 24);
     }
-    for (; i < rowBytes; ++i) lanes[0] = round(lanes[0], row[i]);
+    for (; i < rowBytes; ++i) {
+      const std::uint8_t tail[8] = {row[i]};
+      a = round(a, tail);
+    }
   }
   std::uint64_t digest = 0;
-  for (const std::uint64_t lane : lanes) digest = round(digest, lane);
+  for (const std::uint64_t lane : {a, b, c, d}) {
+    std::uint8_t bytes[8];
+    std::memcpy(bytes, &lane, sizeof bytes);
+    digest = round(digest, bytes);
+  }
   return digest;
 }
 
