@@ -1,5 +1,6 @@
 #include "platform/media/midi_synth.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -10,6 +11,54 @@
 #include <filesystem>
 
 namespace {
+
+// The synthesizer library is opened when the first synthesizer is made, on the thread that
+// makes it, rather than linked to the program: it and the many libraries it brings would
+// otherwise all be loaded before the window can open.
+#define ZV_FLUID_FUNCTIONS(X)                                                                  \
+  X(new_fluid_settings)                                                                        \
+  X(delete_fluid_settings)                                                                     \
+  X(fluid_settings_setint)                                                                     \
+  X(fluid_settings_setnum)                                                                     \
+  X(fluid_set_log_function)                                                                    \
+  X(new_fluid_synth)                                                                           \
+  X(delete_fluid_synth)                                                                        \
+  X(fluid_synth_sfload)                                                                        \
+  X(fluid_synth_noteon)                                                                        \
+  X(fluid_synth_noteoff)                                                                       \
+  X(fluid_synth_key_pressure)                                                                  \
+  X(fluid_synth_cc)                                                                            \
+  X(fluid_synth_program_change)                                                                \
+  X(fluid_synth_channel_pressure)                                                              \
+  X(fluid_synth_pitch_bend)                                                                    \
+  X(fluid_synth_all_notes_off)                                                                 \
+  X(fluid_synth_system_reset)                                                                  \
+  X(fluid_synth_get_active_voice_count)                                                        \
+  X(fluid_synth_write_float)
+
+struct FluidLibrary {
+#define ZV_FLUID_POINTER(name) decltype(&::name) name = nullptr;
+  ZV_FLUID_FUNCTIONS(ZV_FLUID_POINTER)
+#undef ZV_FLUID_POINTER
+};
+
+// The library's functions, or nothing when it cannot be opened (the game then plays without
+// music, as it does without a soundfont). It stays open for the rest of the program.
+const FluidLibrary* Fluid() {
+  static const FluidLibrary* const library = []() -> const FluidLibrary* {
+    void* handle = dlopen(ZV_FLUIDSYNTH_SONAME, RTLD_LAZY | RTLD_LOCAL);
+    if (handle == nullptr) return nullptr;
+    static FluidLibrary fl;
+    bool complete = true;
+#define ZV_FLUID_BIND(name)                                              \
+  fl.name = reinterpret_cast<decltype(fl.name)>(dlsym(handle, #name)); \
+  complete = complete && fl.name != nullptr;
+    ZV_FLUID_FUNCTIONS(ZV_FLUID_BIND)
+#undef ZV_FLUID_BIND
+    return complete ? &fl : nullptr;
+  }();
+  return library;
+}
 
 // Where the Debian General MIDI soundfont package installs itself.
 constexpr const char* kSoundfontPaths[] = {
@@ -24,39 +73,41 @@ constexpr int kPolyphony = 128;
 
 class FluidMidiSynth : public MidiOutput {
  public:
-  FluidMidiSynth(fluid_settings_t* settings, fluid_synth_t* synth, int sampleRate)
-      : settings_(settings),
+  FluidMidiSynth(const FluidLibrary& fl, fluid_settings_t* settings, fluid_synth_t* synth,
+                 int sampleRate)
+      : fl_(fl),
+        settings_(settings),
         synth_(synth),
         ringOutFrames_(kRingOutSeconds * sampleRate),
         silentFrames_(ringOutFrames_) {}
   ~FluidMidiSynth() override {
-    delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
+    fl_.delete_fluid_synth(synth_);
+    fl_.delete_fluid_settings(settings_);
   }
 
   void Send(std::uint8_t status, std::uint8_t d1, std::uint8_t d2) override {
     const int channel = status & 0x0F;
     switch (status & 0xF0) {
       case 0x80:
-        fluid_synth_noteoff(synth_, channel, d1);
+        fl_.fluid_synth_noteoff(synth_, channel, d1);
         break;
       case 0x90:
-        fluid_synth_noteon(synth_, channel, d1, d2);
+        fl_.fluid_synth_noteon(synth_, channel, d1, d2);
         break;  // velocity 0 is a note off
       case 0xA0:
-        fluid_synth_key_pressure(synth_, channel, d1, d2);
+        fl_.fluid_synth_key_pressure(synth_, channel, d1, d2);
         break;
       case 0xB0:
-        fluid_synth_cc(synth_, channel, d1, d2);
+        fl_.fluid_synth_cc(synth_, channel, d1, d2);
         break;
       case 0xC0:
-        fluid_synth_program_change(synth_, channel, d1);
+        fl_.fluid_synth_program_change(synth_, channel, d1);
         break;
       case 0xD0:
-        fluid_synth_channel_pressure(synth_, channel, d1);
+        fl_.fluid_synth_channel_pressure(synth_, channel, d1);
         break;
       case 0xE0:
-        fluid_synth_pitch_bend(synth_, channel, d1 | d2 << 7);
+        fl_.fluid_synth_pitch_bend(synth_, channel, d1 | d2 << 7);
         break;
       default:
         break;
@@ -65,17 +116,17 @@ class FluidMidiSynth : public MidiOutput {
 
   void AllNotesOff() override {
     WakeIfSounding();
-    fluid_synth_all_notes_off(synth_, -1);
+    fl_.fluid_synth_all_notes_off(synth_, -1);
   }
   void Reset() override {
     WakeIfSounding();
-    fluid_synth_system_reset(synth_);
+    fl_.fluid_synth_system_reset(synth_);
   }
 
   void RenderAdd(float* left, float* right, int frames) override {
     // With no voice sounding, once the reverb has had time to ring out, the synthesizer adds
     // nothing: it is not run at all (the title plays no music, and that costs no processor).
-    if (fluid_synth_get_active_voice_count(synth_) > 0) {
+    if (fl_.fluid_synth_get_active_voice_count(synth_) > 0) {
       silentFrames_ = 0;
     } else if (silentFrames_ >= ringOutFrames_) {
       return;
@@ -84,7 +135,7 @@ class FluidMidiSynth : public MidiOutput {
     }
     while (frames > 0) {
       const int n = std::min<int>(frames, kChunk);
-      fluid_synth_write_float(synth_, n, left_.data(), 0, 1, right_.data(), 0, 1);
+      fl_.fluid_synth_write_float(synth_, n, left_.data(), 0, 1, right_.data(), 0, 1);
       for (int i = 0; i < n; ++i) {
         left[i] += left_[i];
         right[i] += right_[i];
@@ -99,7 +150,7 @@ class FluidMidiSynth : public MidiOutput {
   // What is cut off or released may leave a tail to ring out; a synthesizer that was silent
   // already stays so.
   void WakeIfSounding() {
-    if (fluid_synth_get_active_voice_count(synth_) > 0 || silentFrames_ < ringOutFrames_) {
+    if (fl_.fluid_synth_get_active_voice_count(synth_) > 0 || silentFrames_ < ringOutFrames_) {
       silentFrames_ = 0;
     }
   }
@@ -108,6 +159,7 @@ class FluidMidiSynth : public MidiOutput {
   // How long the reverb rings on after the last voice: after the loudest bars it takes three
   // seconds to fall below the last bit of the output.
   static constexpr int kRingOutSeconds = 4;
+  const FluidLibrary& fl_;
   fluid_settings_t* settings_;
   fluid_synth_t* synth_;
   const std::int64_t ringOutFrames_;
@@ -127,24 +179,26 @@ std::string FindGeneralMidiSoundfont() {
 
 std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& soundfontPath) {
   if (soundfontPath.empty()) return nullptr;
+  const FluidLibrary* fl = Fluid();
+  if (fl == nullptr) return nullptr;
   // The synthesizer reports problems on its own; the game plays on silently instead.
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-    fluid_set_log_function(level, nullptr, nullptr);
+    fl->fluid_set_log_function(level, nullptr, nullptr);
   }
-  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_t* settings = fl->new_fluid_settings();
   if (!settings) return nullptr;
-  fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
-  fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+  fl->fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+  fl->fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   // The voices rendered at once are what a block costs: enough for the game's busiest bars
   // with their tails, and no more, so that a tune of nothing but notes stays cheap to play.
-  fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+  fl->fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
   // The soundfont's samples are read when a tune selects their instrument, not all at once:
   // a tune uses a handful of the 128, so the music starts sooner and the instruments no tune
   // plays never take up memory.
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-  fluid_synth_t* synth = new_fluid_synth(settings);
+  fl->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  fluid_synth_t* synth = fl->new_fluid_synth(settings);
   if (!synth) {
-    delete_fluid_settings(settings);
+    fl->delete_fluid_settings(settings);
     return nullptr;
   }
   // Samples are read when a tune picks an instrument, on the audio thread: the system is asked
@@ -153,10 +207,10 @@ std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& s
     posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
     close(fd);
   }
-  if (fluid_synth_sfload(synth, soundfontPath.c_str(), 1) == FLUID_FAILED) {
-    delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
+  if (fl->fluid_synth_sfload(synth, soundfontPath.c_str(), 1) == FLUID_FAILED) {
+    fl->delete_fluid_synth(synth);
+    fl->delete_fluid_settings(settings);
     return nullptr;
   }
-  return std::make_unique<FluidMidiSynth>(settings, synth, sampleRate);
+  return std::make_unique<FluidMidiSynth>(*fl, settings, synth, sampleRate);
 }
