@@ -10,6 +10,7 @@
 #include "platform/message_queue.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
+#include "platform/zv_draw_text.h"
 #include "platform/zv_sound.h"
 #include "platform/zv_system.h"
 
@@ -44,6 +45,11 @@ int WinMain(zv::Host& host) {
   // make a copy started meanwhile step aside.
   if (!host.OpenDisplay()) return NoScreen();
   if (!zvSystem::CheckSingleInstance(kWindowTitle)) return 0;
+  // The font and the list of installed faces are read on worker threads while the window and
+  // the screen are set up; the screen's set-up waits for them. Not sooner: once the program has
+  // a second thread, the C library locks every character read from a file, and the display's
+  // set-up reads a large file a character at a time.
+  StartFontSetUp();
 
   if constexpr (!kFullScreenBuild) {
     // A window configuration: an ordinary window that keeps running while inactive. A

@@ -185,8 +185,8 @@ int zvDraw::Screen(int width, int height, int memoryType) {
   PresentSrcRect = {0, 0, width, height};
   PresentDestRect = {WindowX, WindowY, WindowX + width, WindowY + height};
 
-  // The font is read on worker threads while the sound device opens; the font list waits for
-  // it.
+  // The font is read on worker threads while the sound device opens (WinMain has most often set
+  // it going already, and then this does nothing); the font list waits for it.
   StartFontSetUp();
   zvSound::Init();
   zvSound::InitMidi();
