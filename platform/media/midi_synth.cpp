@@ -15,25 +15,25 @@ namespace {
 // The synthesizer library is opened when the first synthesizer is made, on the thread that
 // makes it, rather than linked to the program: it and the many libraries it brings would
 // otherwise all be loaded before the window can open.
-#define ZV_FLUID_FUNCTIONS(X)                                                                  \
-  X(new_fluid_settings)                                                                        \
-  X(delete_fluid_settings)                                                                     \
-  X(fluid_settings_setint)                                                                     \
-  X(fluid_settings_setnum)                                                                     \
-  X(fluid_set_log_function)                                                                    \
-  X(new_fluid_synth)                                                                           \
-  X(delete_fluid_synth)                                                                        \
-  X(fluid_synth_sfload)                                                                        \
-  X(fluid_synth_noteon)                                                                        \
-  X(fluid_synth_noteoff)                                                                       \
-  X(fluid_synth_key_pressure)                                                                  \
-  X(fluid_synth_cc)                                                                            \
-  X(fluid_synth_program_change)                                                                \
-  X(fluid_synth_channel_pressure)                                                              \
-  X(fluid_synth_pitch_bend)                                                                    \
-  X(fluid_synth_all_notes_off)                                                                 \
-  X(fluid_synth_system_reset)                                                                  \
-  X(fluid_synth_get_active_voice_count)                                                        \
+#define ZV_FLUID_FUNCTIONS(X)           \
+  X(new_fluid_settings)                 \
+  X(delete_fluid_settings)              \
+  X(fluid_settings_setint)              \
+  X(fluid_settings_setnum)              \
+  X(fluid_set_log_function)             \
+  X(new_fluid_synth)                    \
+  X(delete_fluid_synth)                 \
+  X(fluid_synth_sfload)                 \
+  X(fluid_synth_noteon)                 \
+  X(fluid_synth_noteoff)                \
+  X(fluid_synth_key_pressure)           \
+  X(fluid_synth_cc)                     \
+  X(fluid_synth_program_change)         \
+  X(fluid_synth_channel_pressure)       \
+  X(fluid_synth_pitch_bend)             \
+  X(fluid_synth_all_notes_off)          \
+  X(fluid_synth_system_reset)           \
+  X(fluid_synth_get_active_voice_count) \
   X(fluid_synth_write_float)
 
 struct FluidLibrary {
@@ -50,7 +50,7 @@ const FluidLibrary* Fluid() {
     if (handle == nullptr) return nullptr;
     static FluidLibrary fl;
     bool complete = true;
-#define ZV_FLUID_BIND(name)                                              \
+#define ZV_FLUID_BIND(name)                                            \
   fl.name = reinterpret_cast<decltype(fl.name)>(dlsym(handle, #name)); \
   complete = complete && fl.name != nullptr;
     ZV_FLUID_FUNCTIONS(ZV_FLUID_BIND)
