@@ -46,11 +46,18 @@ std::uint32_t MaskedRgb(std::uint32_t pixel, const std::uint32_t* masks) {
 void DecodeRow(const BmpLayout& l, const std::uint8_t* s, std::uint32_t* d) {
   const int w = l.width;
   switch (l.bitsPerPixel) {
-    case 24:
-      for (int x = 0; x < w; ++x, s += 3)
+    case 24: {
+      // Four bytes are read at each pixel and the fourth dropped: one read a pixel where three
+      // would be the price of reading byte by byte, and most of a start-up's pictures are
+      // stored so. The row's last pixel is read byte by byte, as the byte after it may lie
+      // past the end of the file.
+      int x = 0;
+      for (; x + 1 < w; ++x, s += 3) d[x] = U32(s) & 0xFFFFFFu;
+      if (x < w)
         d[x] =
             static_cast<std::uint32_t>(s[2]) << 16 | static_cast<std::uint32_t>(s[1]) << 8 | s[0];
       break;
+    }
     case 32:
       if (l.compression == kBitMasks) {
         for (int x = 0; x < w; ++x) d[x] = MaskedRgb(U32(s + 4 * x), l.masks);

@@ -62,6 +62,15 @@ TEST(BmpReaderTest, ReadsTheKindsOfPictureTheGameUses) {
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->pixels, px);
 
+  // Rows with no padding after them, the last ending where the file ends, and a row of one.
+  for (const int w : {1, 4}) {
+    const auto unpadded = Gradient(w, 2);
+    const auto file = MakeBmp(w, 2, unpadded);
+    pic = zv::DecodeBmp(file.data(), file.size());
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->pixels, unpadded) << w;
+  }
+
   const auto paletted = PalettedBmp();
   pic = zv::DecodeBmp(paletted.data(), paletted.size());
   ASSERT_TRUE(pic);
