@@ -64,6 +64,7 @@ int zvDraw::DrawObjectAdditive(int x, int y, int slot, int srcLeft, int srcTop, 
       y < 0 || x + w > dst->width || y + h > dst->height)
     return 1;
 
+  dst->PixelsChanged();
   if (dst->format == zv::PixelFormat::Rgb565 && PixelSplitTable.size() == 65536) {
     for (int row = 0; row < h; ++row) {
       const std::uint16_t* s = src->Row16(srcTop + row) + srcLeft;

@@ -71,6 +71,11 @@ class Host {
   // Shows a picture of 16-bit 5-6-5 pixels. A host that shows 32-bit pixels only is handed the
   // picture widened to them; one whose display has 5-6-5 pixels of its own shows it as it is.
   virtual void PresentFrame565(const std::uint16_t* pixels, int width, int height, int pitchPixels);
+  // What the next present shows, named by the draws that made it: two presents under the same
+  // nonzero key show the same pixels, so a host may show again, without reading it, a picture
+  // it already shows. 0, the key each present starts from, names nothing. The drawing code
+  // sets it just before it presents.
+  void SetFrameKey(std::uint64_t key) { frameKey_ = key; }
   // Bits per pixel of the desktop: 32, or 16 for a 5-6-5 display.
   virtual int DesktopBitsPerPixel() { return 32; }
   // True once after the display threw away the contents of the program's surfaces (the
@@ -125,10 +130,17 @@ class Host {
   virtual void CloseAudio() = 0;
 
  protected:
+  // The key of the picture being presented (SetFrameKey), taken once by the present.
+  std::uint64_t TakeFrameKey() {
+    const std::uint64_t key = frameKey_;
+    frameKey_ = 0;
+    return key;
+  }
   // Set by a host whose display has thrown the surfaces' contents away.
   bool surfacesLost_ = false;
 
  private:
+  std::uint64_t frameKey_ = 0;
   std::vector<std::uint32_t> widened_;  // the last 5-6-5 picture, widened
 };
 

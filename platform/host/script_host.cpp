@@ -184,7 +184,8 @@ void ScriptHost::PresentFrame(const std::uint32_t* pixels, int width, int height
       lastFrame_[static_cast<std::size_t>(y) * width + x] =
           pixels[static_cast<std::size_t>(y) * pitchPixels + x] & 0xFFFFFFu;
   const int index = PresentCount();
-  presents_.push_back({index, Milliseconds(), Checksum(lastFrame_.data(), width, height, width)});
+  presents_.push_back(
+      {index, Milliseconds(), Checksum(lastFrame_.data(), width, height, width), TakeFrameKey()});
   if (keepFrames_) frames_.push_back(lastFrame_);
   if (onPresent_) onPresent_(index);
 }

@@ -57,6 +57,7 @@ class ScriptHost : public Host {
     int index;
     std::uint32_t milliseconds;
     std::uint64_t checksum;
+    std::uint64_t frameKey;  // what the drawing code named the frame (Host::SetFrameKey), or 0
   };
   const std::vector<PresentRecord>& Presents() const { return presents_; }
   int PresentCount() const { return static_cast<int>(presents_.size()); }

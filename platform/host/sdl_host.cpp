@@ -453,6 +453,7 @@ void SdlHost::ShowPicture() {
 
 void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int height,
                       int pitchBytes) {
+  const std::uint64_t frameKey = TakeFrameKey();
   if (path_ == PresentPath::kNone) return;
   blankOwed_ = false;
   if (!presentedOnce_) {
@@ -462,7 +463,7 @@ void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int h
     ReturnFreeMemory();
   }
   if (path_ == PresentPath::kWindowSurface) {
-    surfacePresenter_.Show(window_, pixels, format, width, height, pitchBytes);
+    surfacePresenter_.Show(window_, pixels, format, width, height, pitchBytes, frameKey);
     return;
   }
   if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_ ||

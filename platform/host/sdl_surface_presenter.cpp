@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/media/picture_digest.h"
 #include "platform/media/surface.h"
 
 namespace zv {
@@ -59,42 +60,6 @@ void ScaleNearest(const std::uint8_t* src, int srcPitch, int srcWidth, int srcHe
   }
 }
 
-// A digest of a picture's pixels, row by row, in four independent lanes of multiply-and-rotate
-// rounds held in registers, so that reading the picture is most of what it costs. Two different
-// pictures of one size share a digest only by a chance of about one in 2^64.
-std::uint64_t PictureDigest(const std::uint8_t* pixels, int pitchBytes, int rowBytes, int height) {
-  constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
-  const auto round = [](std::uint64_t lane, const std::uint8_t* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    lane += word * kPrime2;
-    lane = (lane << 31) | (lane >> 33);
-    return lane * kPrime1;
-  };
-  std::uint64_t a = kPrime1, b = kPrime2, c = ~kPrime1, d = ~kPrime2;
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * pitchBytes;
-    int i = 0;
-    for (; i + 32 <= rowBytes; i += 32) {
-      a = round(a, row + i);
-      b = round(b, row + i + 8);
-      c = round(c, row + i + 16);
-      d = round(d, row + i + 24);
-    }
-    for (; i < rowBytes; ++i) {
-      const std::uint8_t tail[8] = {row[i]};
-      a = round(a, tail);
-    }
-  }
-  std::uint64_t digest = 0;
-  for (const std::uint64_t lane : {a, b, c, d}) {
-    std::uint8_t bytes[8];
-    std::memcpy(bytes, &lane, sizeof bytes);
-    digest = round(digest, bytes);
-  }
-  return digest;
-}
-
 void FillOutside(SDL_Surface* surface, const ShownArea& a) {
   const SDL_Rect bars[] = {
       {0, 0, surface->w, a.y},
@@ -134,7 +99,7 @@ void SurfacePresenter::Reset() {
 }
 
 bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_t format, int width,
-                            int height, int pitchBytes) {
+                            int height, int pitchBytes, std::uint64_t frameKey) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return false;
   const std::uint32_t windowFormat = surface->format->format;
@@ -148,7 +113,8 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   if (scaled && bytesPerPixel != 2 && bytesPerPixel != 4) return false;
   // A scaled picture the same as the one the surface already holds is not scaled again: the
   // title shows one still picture for as long as the player waits, and scaling it anew every
-  // frame would be most of what the program does there. The surface is still shown each time.
+  // frame would be most of what the program does there. A picture the drawing code named is
+  // known by its key; any other is read for a digest. The surface is still shown each time.
   ShownKey key;
   if (scaled) {
     key = {surface,
@@ -159,8 +125,10 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
            format,
            width,
            height,
-           PictureDigest(static_cast<const std::uint8_t*>(pixels), pitchBytes,
-                         width * SDL_BYTESPERPIXEL(format), height)};
+           frameKey,
+           frameKey != 0 ? 0
+                         : PictureDigest(static_cast<const std::uint8_t*>(pixels), pitchBytes,
+                                         width * SDL_BYTESPERPIXEL(format), height)};
     if (key == shownKey_) return SDL_UpdateWindowSurface(window) == 0;
   }
   shownKey_ = {};

@@ -18,9 +18,10 @@ ShownArea FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int w
 class SurfacePresenter {
  public:
   // Shows a picture of the given SDL pixel format; false when the window has no surface of
-  // its own or it could not be shown.
+  // its own or it could not be shown. A nonzero frame key names the picture's pixels: a
+  // picture shown under the key the window's picture was scaled from is not read again.
   bool Show(SDL_Window* window, const void* pixels, std::uint32_t format, int width, int height,
-            int pitchBytes);
+            int pitchBytes, std::uint64_t frameKey = 0);
   // A position in the window as a position in the last picture shown.
   void WindowToPicture(int& x, int& y) const;
   // Lets go of what was kept for the window (its surface goes with the window).
@@ -30,14 +31,15 @@ class SurfacePresenter {
   void Forget() { shownKey_ = {}; }
 
  private:
-  // What the window's surface holds: the picture it was scaled from (its size, layout and a
-  // digest of its pixels) and the surface itself.
+  // What the window's surface holds: the picture it was scaled from (its size, layout, and the
+  // key it was presented under or else a digest of its pixels) and the surface itself.
   struct ShownKey {
     const void* surface = nullptr;
     const void* surfacePixels = nullptr;
     int surfaceWidth = 0, surfaceHeight = 0, surfacePitch = 0;
     std::uint32_t format = 0;
     int width = 0, height = 0;
+    std::uint64_t frameKey = 0;
     std::uint64_t digest = 0;
     bool operator==(const ShownKey&) const = default;
   };

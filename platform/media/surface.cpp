@@ -1,6 +1,7 @@
 #include "platform/media/surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace zv {
@@ -60,6 +61,12 @@ std::uint32_t ToRgb(PixelFormat f, std::uint32_t native) {
 
 void WidenRgb565(const std::uint16_t* src, std::uint32_t* dst, int count) {
   for (int i = 0; i < count; ++i) dst[i] = Widen565(src[i]);
+}
+
+std::uint64_t SurfaceId::Next() {
+  // Pictures are made on worker threads during the start-up as well.
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Surface::Surface(int w, int h, PixelFormat f) : width(w), height(h), format(f) {

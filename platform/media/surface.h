@@ -60,6 +60,23 @@ class KeySpans {
   int top_ = 0, bottom_ = 0, longest_ = 0;
 };
 
+// A number that no other surface of this run of the program has had: a copy or a move of a
+// surface is given a new one, as it is a picture of its own from then on.
+class SurfaceId {
+ public:
+  SurfaceId() : value_(Next()) {}
+  SurfaceId(const SurfaceId&) : value_(Next()) {}
+  SurfaceId& operator=(const SurfaceId&) {
+    value_ = Next();
+    return *this;
+  }
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  static std::uint64_t Next();
+  std::uint64_t value_;
+};
+
 struct Surface {
   int width = 0;
   int height = 0;
@@ -108,12 +125,21 @@ struct Surface {
     if (spansMade_ && spansKey_ == colorKey) return &spans_;
     return MakeSpans();
   }
-  // Drops the runs. SetPixel, Fill, a copy onto the picture and the picture decoder call it;
-  // other code that writes pixels through Row*() or storage must call it too, unless the
-  // picture has not been drawn keyed since it was made.
-  void PixelsChanged() { spansMade_ = false; }
+  // Drops the runs and counts a change of the pixels. SetPixel, Fill, a copy onto the picture,
+  // the additive blend and the picture decoder call it; other code that writes pixels through
+  // Row*() or storage must call it too.
+  void PixelsChanged() {
+    spansMade_ = false;
+    ++version_;
+  }
+  // The picture's id and the count of its changes: together they name what it holds, so a
+  // frame drawn from the same pictures at the same versions is the same frame.
+  std::uint64_t Id() const { return id_.Value(); }
+  std::uint64_t Version() const { return version_; }
 
  private:
+  SurfaceId id_;
+  std::uint64_t version_ = 0;
   const KeySpans* MakeSpans() const;
   mutable KeySpans spans_;
   mutable std::uint32_t spansKey_ = 0;

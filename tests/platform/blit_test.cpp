@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "platform/draw_surfaces.h"
 #include "platform/platform_state.h"
@@ -222,6 +224,73 @@ TEST_F(BlitTest, PresentShowsTheBackSurfaceAndWaitsOnlyWithVerticalBlankOn) {
   EXPECT_EQ(host.Milliseconds(), 16u);
   EXPECT_EQ(host.PresentCount(), 2);
   EXPECT_EQ(host.Presents()[0].checksum, host.Presents()[1].checksum);
+}
+
+// The key a present names its frame by lets the host skip reading a frame it already shows, so
+// it must change with anything that changes the pixels, and name nothing after a write it
+// cannot describe.
+TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
+  zvDraw::SetVSync(0);
+  zv::Surface* picture = GetSlotSurface(slot);
+  const auto drawAt = [this](int x, int y) { zvDraw::DrawObject(x, y, slot, 0, 0, 20, 10); };
+  const auto present = [&](const std::function<void()>& draw) {
+    zvDraw::ClearScreen();
+    draw();
+    zvDraw::Present();
+    return host.Presents().back();
+  };
+
+  const auto first = present([&] { drawAt(10, 20); });
+  EXPECT_NE(first.frameKey, 0u);
+  EXPECT_EQ(present([&] { drawAt(10, 20); }).frameKey, first.frameKey);
+  zvDraw::Present();
+  EXPECT_EQ(host.Presents().back().frameKey, first.frameKey) << "presented again, undrawn";
+  EXPECT_EQ(present([&] {
+              drawAt(10, 20);
+              drawAt(-500, 2550);  // clipped away: nothing changes
+            }).frameKey,
+            first.frameKey);
+
+  const struct {
+    const char* name;
+    std::function<void()> before;  // a change made before the frame is drawn
+    std::function<void()> draw;
+    bool named;  // whether the frame has a key
+  } cases[] = {
+      {"moved a pixel", [] {}, [&] { drawAt(11, 20); }, true},
+      {"drawn opaque", [] {}, [&] { zvDraw::DrawObjectOpaque(10, 20, slot, 0, 0, 20, 10); }, true},
+      {"the picture's pixel changed", [&] { picture->SetRgb(3, 3, 0x123456); },
+       [&] { drawAt(10, 20); }, true},
+      {"the picture's key changed", [&] { zvDraw::SetColorKey(picture, 0x000001); },
+       [&] { drawAt(10, 20); }, true},
+      {"a pixel written on the back surface", [] {},
+       [&] {
+         drawAt(10, 20);
+         GetBackSurface()->SetRgb(0, 0, kWhite);
+       },
+       false},
+      {"blended on", [] {},
+       [&] {
+         drawAt(10, 20);
+         zvDraw::DrawObjectAdditive(10, 20, slot, 0, 0, 20, 10);
+       },
+       false},
+  };
+  std::map<std::uint64_t, std::uint64_t> checksumOfKey = {{first.frameKey, first.checksum}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    const auto shown = present(c.draw);
+    if (!c.named) {
+      EXPECT_EQ(shown.frameKey, 0u);
+      continue;
+    }
+    EXPECT_NE(shown.frameKey, 0u);
+    EXPECT_NE(shown.frameKey, first.frameKey);
+    // Two frames under one key hold the same pixels.
+    const auto [at, added] = checksumOfKey.emplace(shown.frameKey, shown.checksum);
+    EXPECT_EQ(at->second, shown.checksum);
+  }
 }
 
 TEST_F(BlitTest, ClearScreenFillsBlack) {
