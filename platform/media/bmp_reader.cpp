@@ -270,7 +270,7 @@ std::optional<Picture> DecodeBmp(const std::uint8_t* data, std::size_t size) {
   Surface surface(layout->width, layout->height, PixelFormat::Rgb888);
   if (!DecodeBmpPixels(*layout, file, surface)) return std::nullopt;
   // A 32-bit surface's rows are exactly its width long: its storage is the picture.
-  return Picture{layout->width, layout->height, std::move(surface.storage)};
+  return Picture{layout->width, layout->height, {surface.storage.begin(), surface.storage.end()}};
 }
 
 }  // namespace zv

@@ -72,7 +72,7 @@ std::uint64_t SurfaceId::Next() {
 Surface::Surface(int w, int h, PixelFormat f) : width(w), height(h), format(f) {
   const int bpp = BytesPerPixel();
   pitchBytes = (w * bpp + 3) / 4 * 4;
-  storage.assign(static_cast<std::size_t>(pitchBytes / 4) * static_cast<std::size_t>(h), 0u);
+  storage.resize(static_cast<std::size_t>(pitchBytes / 4) * static_cast<std::size_t>(h));
 }
 
 std::uint32_t Surface::GetPixel(int x, int y) const {

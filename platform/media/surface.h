@@ -4,6 +4,9 @@
 // the native values and converts only where colours come in (BMP loads, colour keys) or go out
 // (the present).
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -60,6 +63,36 @@ class KeySpans {
   int top_ = 0, bottom_ = 0, longest_ = 0;
 };
 
+// The memory of a surface's pixels, which comes from the system already zeroed: a new
+// surface's pages are not written until something is drawn there, so the pictures the game
+// never draws into hold no memory, and a picture being decoded is written once, not twice.
+// An element made without a value is left as the memory holds it, so a vector of it must be
+// sized once, when it is made.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0)
+      ::new (static_cast<void*>(p)) U;
+    else
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const {
+    return true;
+  }
+};
+
 // A number that no other surface of this run of the program has had: a copy or a move of a
 // surface is given a new one, as it is a picture of its own from then on.
 class SurfaceId {
@@ -86,7 +119,7 @@ struct Surface {
   bool lost = false;
   bool hasColorKey = false;
   std::uint32_t colorKey = 0;  // native pixel value drawn as transparent
-  std::vector<std::uint32_t> storage;
+  std::vector<std::uint32_t, ZeroedAllocator<std::uint32_t>> storage;  // sized by the constructor
 
   Surface() = default;
   Surface(int w, int h, PixelFormat f);
