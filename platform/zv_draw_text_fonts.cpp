@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/media/runtime_library.h"
 #include "platform/zv_draw.h"
 #include "platform/zv_draw_text.h"
 
@@ -31,38 +32,63 @@ std::size_t Utf8Prefix(const char* s, std::size_t limit) {
   return n;
 }
 
-// The installed families, in name order. The fonts do not change while the game runs, so the
-// system is asked once.
+// The font configuration library is opened by the thread that lists the faces, which the
+// start-up does beside the window's set-up (runtime_library.h).
+#define ZV_FC_FUNCTIONS(X)                                                                     \
+  X(FcInitLoadConfigAndFonts)                                                                  \
+  X(FcPatternCreate) X(FcObjectSetBuild) X(FcFontList) X(FcLangSetCreate) X(FcLangSetAdd)      \
+      X(FcPatternGetString) X(FcPatternGetLangSet) X(FcLangSetContains) X(FcPatternGetCharSet) \
+          X(FcCharSetHasChar) X(FcLangSetDestroy) X(FcFontSetDestroy) X(FcObjectSetDestroy)    \
+              X(FcPatternDestroy) X(FcConfigDestroy)
+
+struct FcLibrary {
+  ZV_FC_FUNCTIONS(ZV_LIBRARY_POINTER)
+};
+
+const FcLibrary* Fc() {
+  static const FcLibrary* const fc = zv::OpenLibraryTable<FcLibrary>(
+      ZV_FONTCONFIG_SONAME, [](zv::RuntimeLibrary& library, FcLibrary& table) {
+        bool complete = true;
+        ZV_FC_FUNCTIONS(ZV_LIBRARY_BIND)
+        return complete;
+      });
+  return fc;
+}
+
+// The installed families, in name order (none where the library cannot be opened). The fonts do not
+// change while the game runs, so the system is asked once.
 const std::vector<InstalledFace>& InstalledFaces() {
   static const std::vector<InstalledFace> faces = [] {
     std::vector<InstalledFace> out;
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    const FcLibrary* fc = Fc();
+    if (!fc) return out;
+    FcConfig* config = fc->FcInitLoadConfigAndFonts();
     if (!config) return out;
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, FC_CHARSET, nullptr);
-    FcFontSet* set = FcFontList(config, pattern, objects);
-    FcLangSet* japanese = FcLangSetCreate();
-    FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
+    FcPattern* pattern = fc->FcPatternCreate();
+    FcObjectSet* objects = fc->FcObjectSetBuild(FC_FAMILY, FC_LANG, FC_CHARSET, nullptr);
+    FcFontSet* set = fc->FcFontList(config, pattern, objects);
+    FcLangSet* japanese = fc->FcLangSetCreate();
+    fc->FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
     for (int i = 0; set && i < set->nfont; ++i) {
       FcChar8* family = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+      if (fc->FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
       std::uint8_t charset = kAnsiCharset;
       FcLangSet* langs = nullptr;
       FcCharSet* chars = nullptr;
-      if (FcPatternGetLangSet(set->fonts[i], FC_LANG, 0, &langs) == FcResultMatch &&
-          FcLangSetContains(langs, japanese)) {
+      if (fc->FcPatternGetLangSet(set->fonts[i], FC_LANG, 0, &langs) == FcResultMatch &&
+          fc->FcLangSetContains(langs, japanese)) {
         charset = kShiftJisCharset;
-      } else if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch &&
-                 !FcCharSetHasChar(chars, 'A')) {
+      } else if (fc->FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch &&
+                 !fc->FcCharSetHasChar(chars, 'A')) {
         charset = kSymbolCharset;  // no letters: a font of symbols
       }
       out.push_back({reinterpret_cast<const char*>(family), charset});
     }
-    FcLangSetDestroy(japanese);
-    if (set) FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
+    fc->FcLangSetDestroy(japanese);
+    if (set) fc->FcFontSetDestroy(set);
+    fc->FcObjectSetDestroy(objects);
+    fc->FcPatternDestroy(pattern);
+    fc->FcConfigDestroy(config);
     // One entry per face name, like a listing of faces rather than of font files.
     std::sort(out.begin(), out.end(), [](const InstalledFace& a, const InstalledFace& b) {
       return a.family != b.family ? a.family < b.family : a.charset > b.charset;

@@ -1,6 +1,5 @@
 #include "platform/media/midi_synth.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -10,11 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/media/runtime_library.h"
+
 namespace {
 
 // The synthesizer library is opened when the first synthesizer is made, on the thread that
-// makes it, rather than linked to the program: it and the many libraries it brings would
-// otherwise all be loaded before the window can open.
+// makes it (runtime_library.h).
 #define ZV_FLUID_FUNCTIONS(X)           \
   X(new_fluid_settings)                 \
   X(delete_fluid_settings)              \
@@ -37,27 +37,19 @@ namespace {
   X(fluid_synth_write_float)
 
 struct FluidLibrary {
-#define ZV_FLUID_POINTER(name) decltype(&::name) name = nullptr;
-  ZV_FLUID_FUNCTIONS(ZV_FLUID_POINTER)
-#undef ZV_FLUID_POINTER
+  ZV_FLUID_FUNCTIONS(ZV_LIBRARY_POINTER)
 };
 
-// The library's functions, or nothing when it cannot be opened (the game then plays without
-// music, as it does without a soundfont). It stays open for the rest of the program.
+// The library's functions, or nothing when it cannot be opened: the game then plays without
+// music, as it does without a soundfont.
 const FluidLibrary* Fluid() {
-  static const FluidLibrary* const library = []() -> const FluidLibrary* {
-    void* handle = dlopen(ZV_FLUIDSYNTH_SONAME, RTLD_LAZY | RTLD_LOCAL);
-    if (handle == nullptr) return nullptr;
-    static FluidLibrary fl;
-    bool complete = true;
-#define ZV_FLUID_BIND(name)                                            \
-  fl.name = reinterpret_cast<decltype(fl.name)>(dlsym(handle, #name)); \
-  complete = complete && fl.name != nullptr;
-    ZV_FLUID_FUNCTIONS(ZV_FLUID_BIND)
-#undef ZV_FLUID_BIND
-    return complete ? &fl : nullptr;
-  }();
-  return library;
+  static const FluidLibrary* const fluid = zv::OpenLibraryTable<FluidLibrary>(
+      ZV_FLUIDSYNTH_SONAME, [](zv::RuntimeLibrary& library, FluidLibrary& table) {
+        bool complete = true;
+        ZV_FLUID_FUNCTIONS(ZV_LIBRARY_BIND)
+        return complete;
+      });
+  return fluid;
 }
 
 // Where the Debian General MIDI soundfont package installs itself.

@@ -7,6 +7,7 @@
 
 #include "platform/media/media_file.h"
 #include "platform/media/media_limits.h"
+#include "platform/media/runtime_library.h"
 
 namespace {
 
@@ -19,8 +20,38 @@ constexpr const char* kGothicFontPaths[] = {
 // The cell height used when the caller asks for the default size.
 constexpr int kDefaultCellHeight = 16;
 
+// The font library is opened by the thread that first reads a font, which the start-up does
+// beside the window's set-up (runtime_library.h).
+#define ZV_TTF_FUNCTIONS(X) \
+  X(TTF_WasInit)            \
+  X(TTF_Init)               \
+  X(TTF_OpenFontRW)         \
+  X(TTF_CloseFont)          \
+  X(TTF_FontHeight)         \
+  X(TTF_SetFontSize)        \
+  X(TTF_GetFontStyle)       \
+  X(TTF_SetFontStyle)       \
+  X(TTF_RenderUTF8_Blended)
+
+struct TtfLibrary {
+  ZV_TTF_FUNCTIONS(ZV_LIBRARY_POINTER)
+};
+
+// The library's functions, or nothing when it cannot be opened: the game then draws no text,
+// as it does without a font.
+const TtfLibrary* Ttf() {
+  static const TtfLibrary* const ttf = zv::OpenLibraryTable<TtfLibrary>(
+      ZV_SDL2_TTF_SONAME, [](zv::RuntimeLibrary& library, TtfLibrary& table) {
+        bool complete = true;
+        ZV_TTF_FUNCTIONS(ZV_LIBRARY_BIND)
+        return complete;
+      });
+  return ttf;
+}
+
 bool TtfReady() {
-  static const bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+  static const bool ready =
+      Ttf() != nullptr && (Ttf()->TTF_WasInit() > 0 || Ttf()->TTF_Init() == 0);
   return ready;
 }
 
@@ -56,7 +87,7 @@ bool TextFontCache::Load(const std::string& path) {
 
 void TextFontCache::Clear() {
   for (auto& [height, opened] : fonts_) {
-    if (opened->font) TTF_CloseFont(opened->font);
+    if (opened->font) Ttf()->TTF_CloseFont(opened->font);
     delete opened;
   }
   fonts_.clear();
@@ -69,24 +100,24 @@ TextFontCache::Opened* TextFontCache::FontFor(int height) {
   if (auto it = fonts_.find(height); it != fonts_.end()) return it->second;
 
   auto open = [&](int size) {
-    return TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1,
-                          size);
+    return Ttf()->TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())),
+                                 1, size);
   };
   auto* opened = new Opened;
   if (height < 0) {
     // A character height: the font's em square is that many pixels.
     opened->font = open(-height);
-    if (opened->font) opened->cellHeight = TTF_FontHeight(opened->font);
+    if (opened->font) opened->cellHeight = Ttf()->TTF_FontHeight(opened->font);
   } else {
     // A cell height: the largest size whose line height fits in it.
     opened->font = open(height);
     if (opened->font) {
       int size = height;
-      const int natural = TTF_FontHeight(opened->font);
+      const int natural = Ttf()->TTF_FontHeight(opened->font);
       if (natural > height) size = std::max(1, height * height / natural);
-      TTF_SetFontSize(opened->font, size);
-      while (size > 1 && TTF_FontHeight(opened->font) > height)
-        TTF_SetFontSize(opened->font, --size);
+      Ttf()->TTF_SetFontSize(opened->font, size);
+      while (size > 1 && Ttf()->TTF_FontHeight(opened->font) > height)
+        Ttf()->TTF_SetFontSize(opened->font, --size);
     }
     opened->cellHeight = height;
   }
@@ -109,12 +140,12 @@ bool TextFontCache::Render(const TextStyle& style, const char* utf8, std::uint32
   if (style.weight >= 700) fontStyle |= TTF_STYLE_BOLD;
   if (style.italic) fontStyle |= TTF_STYLE_ITALIC;
   if (style.underline) fontStyle |= TTF_STYLE_UNDERLINE;
-  if (TTF_GetFontStyle(font) != fontStyle) TTF_SetFontStyle(font, fontStyle);
+  if (Ttf()->TTF_GetFontStyle(font) != fontStyle) Ttf()->TTF_SetFontStyle(font, fontStyle);
 
   const SDL_Color colour{static_cast<Uint8>(textRgb >> 16), static_cast<Uint8>(textRgb >> 8),
                          static_cast<Uint8>(textRgb), 255};
   // Smoothed edges: at 12 pixels this font's curves break up badly when drawn in whole pixels.
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8, colour);
+  SDL_Surface* rendered = Ttf()->TTF_RenderUTF8_Blended(font, utf8, colour);
   if (!rendered) return false;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);
