@@ -34,26 +34,26 @@ std::size_t Utf8Prefix(const char* s, std::size_t limit) {
 
 // The font configuration library is opened by the thread that lists the faces, which the
 // start-up does beside the window's set-up (runtime_library.h).
-#define ZV_FC_FUNCTIONS(X)                                                                     \
-  X(FcInitLoadConfigAndFonts)                                                                  \
-  X(FcPatternCreate) X(FcObjectSetBuild) X(FcFontList) X(FcLangSetCreate) X(FcLangSetAdd)      \
-      X(FcPatternGetString) X(FcPatternGetLangSet) X(FcLangSetContains) X(FcPatternGetCharSet) \
-          X(FcCharSetHasChar) X(FcLangSetDestroy) X(FcFontSetDestroy) X(FcObjectSetDestroy)    \
-              X(FcPatternDestroy) X(FcConfigDestroy)
+#define ZV_FC_FUNCTIONS(X)    \
+  X(FcInitLoadConfigAndFonts) \
+  X(FcPatternCreate)          \
+  X(FcObjectSetBuild)         \
+  X(FcFontList)               \
+  X(FcLangSetCreate)          \
+  X(FcLangSetAdd)             \
+  X(FcPatternGetString)       \
+  X(FcPatternGetLangSet)      \
+  X(FcLangSetContains)        \
+  X(FcPatternGetCharSet)      \
+  X(FcCharSetHasChar)         \
+  X(FcLangSetDestroy)         \
+  X(FcFontSetDestroy)         \
+  X(FcObjectSetDestroy)       \
+  X(FcPatternDestroy)         \
+  X(FcConfigDestroy)
 
-struct FcLibrary {
-  ZV_FC_FUNCTIONS(ZV_LIBRARY_POINTER)
-};
-
-const FcLibrary* Fc() {
-  static const FcLibrary* const fc = zv::OpenLibraryTable<FcLibrary>(
-      ZV_FONTCONFIG_SONAME, [](zv::RuntimeLibrary& library, FcLibrary& table) {
-        bool complete = true;
-        ZV_FC_FUNCTIONS(ZV_LIBRARY_BIND)
-        return complete;
-      });
-  return fc;
-}
+// No faces are listed where the library cannot be opened.
+ZV_LIBRARY_TABLE(FcLibrary, Fc, ZV_FONTCONFIG_SONAME, ZV_FC_FUNCTIONS)
 
 // The installed families, in name order (none where the library cannot be opened). The fonts do not
 // change while the game runs, so the system is asked once.

@@ -36,21 +36,8 @@ namespace {
   X(fluid_synth_get_active_voice_count) \
   X(fluid_synth_write_float)
 
-struct FluidLibrary {
-  ZV_FLUID_FUNCTIONS(ZV_LIBRARY_POINTER)
-};
-
-// The library's functions, or nothing when it cannot be opened: the game then plays without
-// music, as it does without a soundfont.
-const FluidLibrary* Fluid() {
-  static const FluidLibrary* const fluid = zv::OpenLibraryTable<FluidLibrary>(
-      ZV_FLUIDSYNTH_SONAME, [](zv::RuntimeLibrary& library, FluidLibrary& table) {
-        bool complete = true;
-        ZV_FLUID_FUNCTIONS(ZV_LIBRARY_BIND)
-        return complete;
-      });
-  return fluid;
-}
+// Without the library the game plays no music, as it does without a soundfont.
+ZV_LIBRARY_TABLE(FluidLibrary, Fluid, ZV_FLUIDSYNTH_SONAME, ZV_FLUID_FUNCTIONS)
 
 // Where the Debian General MIDI soundfont package installs itself.
 constexpr const char* kSoundfontPaths[] = {

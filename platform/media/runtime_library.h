@@ -1,27 +1,34 @@
 #pragma once
 // Libraries the program opens when it first needs them, on the thread that needs them, rather
 // than having them linked to it: each one, and the libraries it brings, would otherwise be
-// loaded before the window can open. Each user lists the functions it calls,
+// loaded before the window can open. Each user lists the functions it calls and makes a table
+// of them with an accessor,
 //
 //   #define ZV_FONT_FUNCTIONS(X) X(font_open) X(font_close)
-//   struct FontLibrary { ZV_FONT_FUNCTIONS(ZV_LIBRARY_POINTER) };
-//   const FontLibrary* Fonts() {
-//     static const FontLibrary* const table = zv::OpenLibraryTable<FontLibrary>(
-//         "libfont.so.1", [](zv::RuntimeLibrary& library, FontLibrary& table) {
-//           bool complete = true;
-//           ZV_FONT_FUNCTIONS(ZV_LIBRARY_BIND)
-//           return complete;
-//         });
-//     return table;
-//   }
+//   ZV_LIBRARY_TABLE(FontLibrary, Fonts, "libfont.so.1", ZV_FONT_FUNCTIONS)
 //
-// and calls them through the table, which is null where the library or a function is missing.
+// and calls them as Fonts()->font_open(...). The accessor opens the library at its first call;
+// it gives null where the library or one of the functions is missing.
 #include <dlfcn.h>
 
 // A table's pointer to the library's function of that name, typed as its header declares it.
 #define ZV_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
 // Looks the function up into the table; `complete` turns false where the library lacks it.
-#define ZV_LIBRARY_BIND(name) complete = library.Bind(table.name, #name) && complete;
+#define ZV_LIBRARY_BIND(name) complete = library.Bind(filled.name, #name) && complete;
+// The table type and its accessor, as above.
+#define ZV_LIBRARY_TABLE(Table, Accessor, soname, FUNCTIONS)                                 \
+  struct Table {                                                                             \
+    FUNCTIONS(ZV_LIBRARY_POINTER)                                                            \
+  };                                                                                         \
+  const Table* Accessor() {                                                                  \
+    static const Table* const table =                                                        \
+        zv::OpenLibraryTable<Table>(soname, [](zv::RuntimeLibrary& library, Table& filled) { \
+          bool complete = true;                                                              \
+          FUNCTIONS(ZV_LIBRARY_BIND)                                                         \
+          return complete;                                                                   \
+        });                                                                                  \
+    return table;                                                                            \
+  }
 
 namespace zv {
 

@@ -33,21 +33,8 @@ constexpr int kDefaultCellHeight = 16;
   X(TTF_SetFontStyle)       \
   X(TTF_RenderUTF8_Blended)
 
-struct TtfLibrary {
-  ZV_TTF_FUNCTIONS(ZV_LIBRARY_POINTER)
-};
-
-// The library's functions, or nothing when it cannot be opened: the game then draws no text,
-// as it does without a font.
-const TtfLibrary* Ttf() {
-  static const TtfLibrary* const ttf = zv::OpenLibraryTable<TtfLibrary>(
-      ZV_SDL2_TTF_SONAME, [](zv::RuntimeLibrary& library, TtfLibrary& table) {
-        bool complete = true;
-        ZV_TTF_FUNCTIONS(ZV_LIBRARY_BIND)
-        return complete;
-      });
-  return ttf;
-}
+// Without the library the game draws no text, as it does without a font.
+ZV_LIBRARY_TABLE(TtfLibrary, Ttf, ZV_SDL2_TTF_SONAME, ZV_TTF_FUNCTIONS)
 
 bool TtfReady() {
   static const bool ready =
