@@ -28,13 +28,17 @@ const AssetLoad kAssetLoads[] = {ZV_ASSET_LOADS(ZV_ASSET_ROW)};
 #undef ZV_ASSET_ROW
 const int kAssetLoadCount = static_cast<int>(sizeof(kAssetLoads) / sizeof(kAssetLoads[0]));
 
-void LoadAssets() {
-  // The pictures are decoded on worker threads while the screen, the sound device and the font
-  // are set up; each load below takes its own.
+void StartLoadingAssets() {
+  // The pictures are decoded on worker threads while the window, the screen, the sound device
+  // and the font are set up; each load in LoadAssets takes its own.
   std::vector<std::string> pictures;
   for (const AssetLoad& load : kAssetLoads)
     if (load.kind == AssetKind::Picture) pictures.emplace_back(load.path);
   DecodePicturesAhead(std::move(pictures));
+}
+
+void LoadAssets() {
+  StartLoadingAssets();
   // A failing set-up or load shows its own error box; the game goes on with what it has, and
   // a picture that failed to load keeps slot 0, which draws nothing.
   // The screen of this build; the view is the field, so whatever lies beside it stays black.

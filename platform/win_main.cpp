@@ -8,6 +8,7 @@
 #include "platform/frame_loop.h"
 #include "platform/game_entry.h"
 #include "platform/message_queue.h"
+#include "platform/picture_loading.h"
 #include "platform/platform_state.h"
 #include "platform/win_messages.h"
 #include "platform/zv_draw_text.h"
@@ -45,11 +46,6 @@ int WinMain(zv::Host& host) {
   // make a copy started meanwhile step aside.
   if (!host.OpenDisplay()) return NoScreen();
   if (!zvSystem::CheckSingleInstance(kWindowTitle)) return 0;
-  // The font and the list of installed faces are read on worker threads while the window and
-  // the screen are set up; the screen's set-up waits for them. Not sooner: once the program has
-  // a second thread, the C library locks every character read from a file, and the display's
-  // set-up reads a large file a character at a time.
-  StartFontSetUp();
 
   if constexpr (!kFullScreenBuild) {
     // A window configuration: an ordinary window that keeps running while inactive. A
@@ -61,7 +57,15 @@ int WinMain(zv::Host& host) {
     ClipCursorMode = 0;
   }
 
+  // The pictures are decoded, and the font and the list of installed faces read, on worker
+  // threads while the window and the screen are set up; the loading waits for them. Not
+  // sooner: once the program has a second thread, the C library locks every character read
+  // from a file, and the display's set-up reads a large file a character at a time. The
+  // decoding's workers come first: a thread cannot be made while another opens a library.
+  StartLoadingAssets();
+  StartFontSetUp();
   if (!host.CreateMainWindow(kWindowTitle, kClientWidth, kClientHeight)) {
+    zv::EndDecodingAhead();
     host.ReleaseSingleInstance();
     return NoScreen();
   }

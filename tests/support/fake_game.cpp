@@ -51,6 +51,8 @@ void ResetFakeGame() {
   for (auto& s : gGame.scene) s = FakePresentFrame;
 }
 
+void StartLoadingAssets() {}
+
 void LoadAssets() {
   ++gGame.loadCalls;
   if (gGame.loadAssets) gGame.loadAssets();
