@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/blend_tables.h"
+#include "platform/frame_recipe.h"
 #include "platform/media/blit_kernels.h"
 #include "platform/platform_state.h"
 #include "platform/sprite_table.h"
@@ -34,6 +35,32 @@ void BuildBlendTables(const zv::PixelFormatInfo& info) {
         AddTable[c][s][d] =
             static_cast<std::uint16_t>(std::min(31, s + d) << channels[c]->packShift);
 }
+
+namespace {
+
+// Adds the rectangle (srcLeft, srcTop, w, h) of src onto dst at (x, y); both lie inside.
+void AddRect(zv::Surface& dst, int x, int y, const zv::Surface& src, int srcLeft, int srcTop, int w,
+             int h) {
+  dst.PixelsChanged();
+  if (dst.format == zv::PixelFormat::Rgb565 && PixelSplitTable.size() == 65536) {
+    for (int row = 0; row < h; ++row) {
+      const std::uint16_t* s = src.Row16(srcTop + row) + srcLeft;
+      std::uint16_t* d = dst.Row16(y + row) + x;
+      for (int col = 0; col < w; ++col) {
+        if (s[col] == 0) continue;  // black adds nothing
+        const SplitPixel& p = PixelSplitTable[s[col]];
+        const SplitPixel& q = PixelSplitTable[d[col]];
+        d[col] = AddTable[0][p.r][q.r] | AddTable[1][p.g][q.g] | AddTable[2][p.b][q.b];
+      }
+    }
+    return;
+  }
+  // On a 32-bit display the same rule works on the 8-bit channels directly.
+  for (int row = 0; row < h; ++row)
+    zv::AddRow(dst.Row32(y + row) + x, src.Row32(srcTop + row) + srcLeft, w);
+}
+
+}  // namespace
 
 int zvDraw::DrawObjectAdditive(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
                                int srcBottom) {
@@ -64,22 +91,11 @@ int zvDraw::DrawObjectAdditive(int x, int y, int slot, int srcLeft, int srcTop, 
       y < 0 || x + w > dst->width || y + h > dst->height)
     return 1;
 
-  dst->PixelsChanged();
-  if (dst->format == zv::PixelFormat::Rgb565 && PixelSplitTable.size() == 65536) {
-    for (int row = 0; row < h; ++row) {
-      const std::uint16_t* s = src->Row16(srcTop + row) + srcLeft;
-      std::uint16_t* d = dst->Row16(y + row) + x;
-      for (int col = 0; col < w; ++col) {
-        if (s[col] == 0) continue;  // black adds nothing
-        const SplitPixel& p = PixelSplitTable[s[col]];
-        const SplitPixel& q = PixelSplitTable[d[col]];
-        d[col] = AddTable[0][p.r][q.r] | AddTable[1][p.g][q.g] | AddTable[2][p.b][q.b];
-      }
-    }
-    return 1;
-  }
-  // On a 32-bit display the same rule works on the 8-bit channels directly.
-  for (int row = 0; row < h; ++row)
-    zv::AddRow(dst->Row32(y + row) + x, src->Row32(srcTop + row) + srcLeft, w);
+  const bool described = FrameRecipeHolds(*dst);
+  AddRect(*dst, x, y, *src, srcLeft, srcTop, w, h);
+  if (described)
+    TakeDrawIntoFrameRecipe(
+        *dst, {kAdditiveDraw, src->Id(), src->Version(), RecipeWord(x), RecipeWord(y),
+               RecipeWord(srcLeft), RecipeWord(srcTop), RecipeWord(w), RecipeWord(h)});
   return 1;
 }

@@ -1,7 +1,6 @@
 // Drawing onto the back surface: clear, the clipped sprite blits, capture, and the present.
-#include <cstdint>
-
 #include "platform/frame_loop.h"
+#include "platform/frame_recipe.h"
 #include "platform/host/host.h"
 #include "platform/media/blit_rect.h"
 #include "platform/platform_state.h"
@@ -12,28 +11,6 @@
 namespace {
 
 enum class BlitResult { Done, Lost };
-
-// What the back surface holds, as the draws that made it since it was last cleared whole. Two
-// frames made by the same draws from the same pictures (each named by its id and version) hold
-// the same pixels, so the host can tell a frame it already shows without reading it (the title
-// shows one still picture for as long as the player waits). The recipe holds while every
-// change of the back surface since the clear is one of the draws it took in: any other write
-// moves the surface's version past the one noted here, and a present then names no frame.
-struct FrameRecipe {
-  std::uint64_t backId = 0;  // none: no surface has id 0
-  std::uint64_t backVersion = 0;
-  std::uint64_t key = 0;
-};
-FrameRecipe gRecipe;
-
-std::uint64_t MixIntoKey(std::uint64_t key, std::uint64_t value) {
-  key = (key ^ value) * 0x9E3779B185EBCA87ull;
-  return key ^ (key >> 31);
-}
-
-bool RecipeHolds(const zv::Surface& back) {
-  return gRecipe.backId == back.Id() && gRecipe.backVersion == back.Version();
-}
 
 // The clipped blit of a rectangle of a slot's picture, keyed or opaque.
 BlitResult BlitSlot(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom,
@@ -66,20 +43,13 @@ BlitResult BlitSlot(int x, int y, int slot, int srcLeft, int srcTop, int srcRigh
   if (srcLeft < 0 || srcTop < 0 || srcRight > src->width || srcBottom > src->height)
     return BlitResult::Done;
   if (x < 0 || y < 0 || x + w > dst->width || y + h > dst->height) return BlitResult::Done;
-  const bool described = RecipeHolds(*dst) && src != dst;
+  const bool described = FrameRecipeHolds(*dst);
   zv::blit::CopyRect(*dst, x, y, *src, srcLeft, srcTop, w, h, keyed);
-  if (described) {
-    std::uint64_t key = gRecipe.key;
-    for (const std::uint64_t part :
-         {std::uint64_t{keyed}, src->Id(), src->Version(), std::uint64_t{src->hasColorKey},
-          std::uint64_t{src->colorKey}, static_cast<std::uint64_t>(x),
-          static_cast<std::uint64_t>(y), static_cast<std::uint64_t>(srcLeft),
-          static_cast<std::uint64_t>(srcTop), static_cast<std::uint64_t>(w),
-          static_cast<std::uint64_t>(h)})
-      key = MixIntoKey(key, part);
-    gRecipe.key = key;
-    gRecipe.backVersion = dst->Version();
-  }
+  if (described)
+    TakeDrawIntoFrameRecipe(
+        *dst, {keyed ? kKeyedDraw : kOpaqueDraw, src->Id(), src->Version(), src->hasColorKey,
+               src->colorKey, RecipeWord(x), RecipeWord(y), RecipeWord(srcLeft), RecipeWord(srcTop),
+               RecipeWord(w), RecipeWord(h)});
   return BlitResult::Done;
 }
 
@@ -91,7 +61,7 @@ void zvDraw::ClearScreen() {
   SyncSurfaceLoss();
   if (back->lost) return;  // the fill fails on a lost surface; nothing restores it here
   back->Fill(0);
-  gRecipe = {back->Id(), back->Version(), MixIntoKey(0, back->Id())};
+  StartFrameRecipe(*back);
 }
 
 void zvDraw::DrawObjectInView(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
@@ -150,7 +120,7 @@ void zvDraw::Present() {
     RestoreObjects();
     return;
   }
-  host.SetFrameKey(RecipeHolds(*back) ? gRecipe.key | 1 : 0);
+  host.SetFrameKey(FrameKey(*back));
   if (back->format == zv::PixelFormat::Rgb888) {
     host.PresentFrame(back->Row32(0), back->width, back->height, back->pitchBytes / 4);
   } else {

@@ -227,8 +227,8 @@ TEST_F(BlitTest, PresentShowsTheBackSurfaceAndWaitsOnlyWithVerticalBlankOn) {
 }
 
 // The key a present names its frame by lets the host skip reading a frame it already shows, so
-// it must change with anything that changes the pixels, and name nothing after a write it
-// cannot describe.
+// it must change with anything that changes the pixels, and name nothing after a write the
+// recipe does not take in.
 TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
   zvDraw::SetVSync(0);
   zv::Surface* picture = GetSlotSurface(slot);
@@ -263,16 +263,16 @@ TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
        [&] { drawAt(10, 20); }, true},
       {"the picture's key changed", [&] { zvDraw::SetColorKey(picture, 0x000001); },
        [&] { drawAt(10, 20); }, true},
-      {"a pixel written on the back surface", [] {},
-       [&] {
-         drawAt(10, 20);
-         GetBackSurface()->SetRgb(0, 0, kWhite);
-       },
-       false},
       {"blended on", [] {},
        [&] {
          drawAt(10, 20);
          zvDraw::DrawObjectAdditive(10, 20, slot, 0, 0, 20, 10);
+       },
+       true},
+      {"a pixel written on the back surface", [] {},
+       [&] {
+         drawAt(10, 20);
+         GetBackSurface()->SetRgb(0, 0, kWhite);
        },
        false},
   };
