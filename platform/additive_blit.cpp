@@ -94,8 +94,6 @@ int zvDraw::DrawObjectAdditive(int x, int y, int slot, int srcLeft, int srcTop, 
   const bool described = FrameRecipeHolds(*dst);
   AddRect(*dst, x, y, *src, srcLeft, srcTop, w, h);
   if (described)
-    TakeDrawIntoFrameRecipe(
-        *dst, {kAdditiveDraw, src->Id(), src->Version(), RecipeWord(x), RecipeWord(y),
-               RecipeWord(srcLeft), RecipeWord(srcTop), RecipeWord(w), RecipeWord(h)});
+    TakeDrawIntoFrameRecipe(*dst, FrameDraw::kAdditive, *src, x, y, srcLeft, srcTop, w, h);
   return 1;
 }

@@ -1,34 +1,26 @@
 #include "platform/frame_recipe.h"
 
+FrameRecipe gFrameRecipe;
+
 namespace {
 
-struct FrameRecipe {
-  std::uint64_t backId = 0;  // none: no surface has id 0
-  std::uint64_t backVersion = 0;
+// The last frame named, and the names given so far.
+struct NamedFrame {
+  std::uint64_t backId = 0;
+  std::vector<FrameRecipe::Draw> draws;
   std::uint64_t key = 0;
 };
-FrameRecipe gRecipe;
-
-std::uint64_t MixIntoKey(std::uint64_t key, std::uint64_t value) {
-  key = (key ^ value) * 0x9E3779B185EBCA87ull;
-  return key ^ (key >> 31);
-}
+NamedFrame gNamed;
+std::uint64_t gLastKey = 0;
 
 }  // namespace
 
-void StartFrameRecipe(const zv::Surface& back) {
-  gRecipe = {back.Id(), back.Version(), MixIntoKey(0, back.Id())};
-}
-
-bool FrameRecipeHolds(const zv::Surface& back) {
-  return gRecipe.backId == back.Id() && gRecipe.backVersion == back.Version();
-}
-
-void TakeDrawIntoFrameRecipe(const zv::Surface& back, std::initializer_list<std::uint64_t> draw) {
-  for (const std::uint64_t value : draw) gRecipe.key = MixIntoKey(gRecipe.key, value);
-  gRecipe.backVersion = back.Version();
-}
-
 std::uint64_t FrameKey(const zv::Surface& back) {
-  return FrameRecipeHolds(back) ? gRecipe.key | 1 : 0;
+  if (!FrameRecipeHolds(back)) return 0;
+  if (gNamed.key == 0 || gNamed.backId != back.Id() || gNamed.draws != gFrameRecipe.draws) {
+    gNamed.backId = back.Id();
+    gNamed.draws = gFrameRecipe.draws;
+    gNamed.key = ++gLastKey;
+  }
+  return gNamed.key;
 }

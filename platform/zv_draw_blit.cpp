@@ -46,10 +46,8 @@ BlitResult BlitSlot(int x, int y, int slot, int srcLeft, int srcTop, int srcRigh
   const bool described = FrameRecipeHolds(*dst);
   zv::blit::CopyRect(*dst, x, y, *src, srcLeft, srcTop, w, h, keyed);
   if (described)
-    TakeDrawIntoFrameRecipe(
-        *dst, {keyed ? kKeyedDraw : kOpaqueDraw, src->Id(), src->Version(), src->hasColorKey,
-               src->colorKey, RecipeWord(x), RecipeWord(y), RecipeWord(srcLeft), RecipeWord(srcTop),
-               RecipeWord(w), RecipeWord(h)});
+    TakeDrawIntoFrameRecipe(*dst, keyed ? FrameDraw::kKeyed : FrameDraw::kOpaque, *src, x, y,
+                            srcLeft, srcTop, w, h);
   return BlitResult::Done;
 }
 
@@ -61,7 +59,11 @@ void zvDraw::ClearScreen() {
   SyncSurfaceLoss();
   if (back->lost) return;  // the fill fails on a lost surface; nothing restores it here
   back->Fill(0);
-  StartFrameRecipe(*back);
+  // The frame's draws are listed only for a host that uses the list's name.
+  if (zv::CurrentHost().UsesFrameKeys())
+    StartFrameRecipe(*back);
+  else
+    EndFrameRecipe();
 }
 
 void zvDraw::DrawObjectInView(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,

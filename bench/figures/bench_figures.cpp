@@ -159,9 +159,17 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
   const SDL_Rect view = {ViewRect.left, ViewRect.top, ViewRect.right - ViewRect.left,
                          ViewRect.bottom - ViewRect.top};
   SDL_SetClipRect(dst, &view);
-  // A dim background on both, so that the additive blend has something to add to.
+  // A dim background on both, so that the additive blend has something to add to. Ours is laid
+  // as the game lays a frame, a clear and then draws, anew before each batch (untimed), so that
+  // each timed draw does what a draw of the game's frame does.
   constexpr std::uint32_t kBackground = 0x183050;
-  back->Fill(zv::ToNative(back->format, kBackground));
+  const int backdrop = zvDraw::CreateObject(back->width, back->height, 2);
+  GetSlotSurface(backdrop)->Fill(zv::ToNative(back->format, kBackground));
+  const auto newFrame = [&] {
+    zvDraw::ClearScreen();
+    zvDraw::DrawObjectOpaque(0, 0, backdrop, 0, 0, back->width, back->height);
+  };
+  newFrame();
   SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 0x18, 0x30, 0x50));
 
   auto oursOnce = [&] {
@@ -197,6 +205,7 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
   std::vector<double> oursNs, sdlNs, ratios;
   for (int r = 0; r < rounds; ++r) {
     double a, b;
+    newFrame();
     if (r % 2 == 0) {
       a = TimeCalls(count, oursOnce);
       b = TimeCalls(count, sdlOnce);
@@ -210,6 +219,7 @@ BlitResult TimeBlit(const BlitCase& c, int rounds) {
   }
   SDL_FreeSurface(src);
   SDL_FreeSurface(dst);
+  zvDraw::ReleaseObject(backdrop);
   return {c.name, Median(oursNs), Median(sdlNs), Median(ratios)};
 }
 

@@ -76,6 +76,9 @@ class Host {
   // it already shows. 0, the key each present starts from, names nothing. The drawing code
   // sets it just before it presents.
   void SetFrameKey(std::uint64_t key) { frameKey_ = key; }
+  // Whether this host uses the key at all: the drawing code keeps the list of a frame's draws
+  // only while it does.
+  virtual bool UsesFrameKeys() const { return false; }
   // Bits per pixel of the desktop: 32, or 16 for a 5-6-5 display.
   virtual int DesktopBitsPerPixel() { return 32; }
   // True once after the display threw away the contents of the program's surfaces (the

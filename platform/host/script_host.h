@@ -68,6 +68,10 @@ class ScriptHost : public Host {
   std::uint32_t PixelAt(int x, int y) const;
   // Keeps every presented picture (memory grows by one screen per present).
   void KeepFrames(bool keep) { keepFrames_ = keep; }
+  // Whether the drawing code is to name each frame (Host::UsesFrameKeys); off by default, as
+  // on a window the picture fills.
+  void UseFrameKeys(bool use) { usesFrameKeys_ = use; }
+  bool UsesFrameKeys() const override { return usesFrameKeys_; }
   const std::vector<std::vector<std::uint32_t>>& Frames() const { return frames_; }
   // Called after each present with its index (0 for the first).
   void OnPresent(std::function<void(int index)> callback) { onPresent_ = std::move(callback); }
@@ -176,6 +180,7 @@ class ScriptHost : public Host {
   std::vector<std::uint32_t> lastFrame_;
   int frameWidth_ = 0, frameHeight_ = 0;
   bool keepFrames_ = false;
+  bool usesFrameKeys_ = false;
   std::vector<std::vector<std::uint32_t>> frames_;
   std::function<void(int)> onPresent_;
   std::function<void()> onPresentBegin_;

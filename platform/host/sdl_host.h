@@ -47,6 +47,10 @@ class SdlHost : public Host {
   void PresentFrame(const std::uint32_t* pixels, int width, int height, int pitchPixels) override;
   void PresentFrame565(const std::uint16_t* pixels, int width, int height,
                        int pitchPixels) override;
+  // The key spares only the scaling of a picture onto the window's own surface.
+  bool UsesFrameKeys() const override {
+    return path_ == PresentPath::kWindowSurface && surfacePresenter_.Scales();
+  }
   int DesktopBitsPerPixel() override;
   bool EnterFullScreen(int width, int height, int bitsPerPixel) override;
   void LeaveFullScreen() override;

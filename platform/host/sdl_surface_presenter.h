@@ -22,6 +22,8 @@ class SurfacePresenter {
   // picture shown under the key the window's picture was scaled from is not read again.
   bool Show(SDL_Window* window, const void* pixels, std::uint32_t format, int width, int height,
             int pitchBytes, std::uint64_t frameKey = 0);
+  // Whether the last picture shown was scaled to the window.
+  bool Scales() const { return shown_.w != pictureWidth_ || shown_.h != pictureHeight_; }
   // A position in the window as a position in the last picture shown.
   void WindowToPicture(int& x, int& y) const;
   // Lets go of what was kept for the window (its surface goes with the window).

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 
 #include "platform/draw_surfaces.h"
@@ -240,9 +240,14 @@ TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
     return host.Presents().back();
   };
 
+  EXPECT_EQ(present([&] { drawAt(10, 20); }).frameKey, 0u)
+      << "named for a host that has no use for it";
+  host.UseFrameKeys(true);
   const auto first = present([&] { drawAt(10, 20); });
   EXPECT_NE(first.frameKey, 0u);
-  EXPECT_EQ(present([&] { drawAt(10, 20); }).frameKey, first.frameKey);
+  const auto again = present([&] { drawAt(10, 20); });
+  EXPECT_EQ(again.frameKey, first.frameKey);
+  EXPECT_EQ(again.checksum, first.checksum);
   zvDraw::Present();
   EXPECT_EQ(host.Presents().back().frameKey, first.frameKey) << "presented again, undrawn";
   EXPECT_EQ(present([&] {
@@ -258,10 +263,18 @@ TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
     bool named;  // whether the frame has a key
   } cases[] = {
       {"moved a pixel", [] {}, [&] { drawAt(11, 20); }, true},
+      // Parts of one size taken from other places in the picture.
+      {"a narrower part", [] {}, [&] { zvDraw::DrawObject(10, 20, slot, 0, 0, 19, 10); }, true},
+      {"one further right", [] {}, [&] { zvDraw::DrawObject(10, 20, slot, 1, 0, 20, 10); }, true},
+      {"a lower part", [] {}, [&] { zvDraw::DrawObject(10, 20, slot, 0, 0, 20, 9); }, true},
+      {"one further down", [] {}, [&] { zvDraw::DrawObject(10, 20, slot, 0, 1, 20, 10); }, true},
+      {"cut by the view", [] {}, [&] { drawAt(ViewRect.left - 3, 20); }, true},
       {"drawn opaque", [] {}, [&] { zvDraw::DrawObjectOpaque(10, 20, slot, 0, 0, 20, 10); }, true},
       {"the picture's pixel changed", [&] { picture->SetRgb(3, 3, 0x123456); },
        [&] { drawAt(10, 20); }, true},
       {"the picture's key changed", [&] { zvDraw::SetColorKey(picture, 0x000001); },
+       [&] { drawAt(10, 20); }, true},
+      {"the picture's key switched off", [&] { picture->hasColorKey = false; },
        [&] { drawAt(10, 20); }, true},
       {"blended on", [] {},
        [&] {
@@ -276,7 +289,7 @@ TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
        },
        false},
   };
-  std::map<std::uint64_t, std::uint64_t> checksumOfKey = {{first.frameKey, first.checksum}};
+  std::set<std::uint64_t> keys = {first.frameKey};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
@@ -285,11 +298,9 @@ TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
       EXPECT_EQ(shown.frameKey, 0u);
       continue;
     }
+    // Each frame here is drawn unlike all before it, so each has a key of its own.
     EXPECT_NE(shown.frameKey, 0u);
-    EXPECT_NE(shown.frameKey, first.frameKey);
-    // Two frames under one key hold the same pixels.
-    const auto [at, added] = checksumOfKey.emplace(shown.frameKey, shown.checksum);
-    EXPECT_EQ(at->second, shown.checksum);
+    EXPECT_TRUE(keys.insert(shown.frameKey).second);
   }
 }
 
