@@ -56,6 +56,17 @@ struct Ahead {
   std::size_t next = 0;  // no job before this one is still waiting
   bool stop = false;
   std::vector<std::thread> workers;
+
+  // A program that ends while its pictures are still being decoded (the display lost in the
+  // middle of the loading ends it from within the display's library) stops the workers first:
+  // a thread still running when its object goes would end the program by an abort.
+  ~Ahead() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    for (std::thread& t : workers) t.join();
+  }
 };
 Ahead gAhead;
 
