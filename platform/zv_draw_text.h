@@ -44,13 +44,12 @@ extern std::uint32_t TextColor, TextBkColor;
 // the game does not wait for it).
 void LoadTextFont();
 
-// Sets going, on worker threads, the font set-up that touches no state of the game: reading
-// the font (LoadTextFont) and asking the system for its installed faces, so that it runs beside
-// the rest of the screen's set-up. The text waits for the font (FinishFontRead) and the font
-// list for the faces (FinishFaceList) before they use them. Does nothing while either runs.
+// Sets going, once in the program and on worker threads, the font set-up that touches no state
+// of the game: reading the font (LoadTextFont) and asking the system for its installed faces,
+// so that it runs beside the rest of the start-up. The text waits for the font
+// (FinishFontRead) before it uses it, and the font list for the faces.
 void StartFontSetUp();
 void FinishFontRead();
-void FinishFaceList();
 
 // One installed font face as the font list records it.
 struct FontEntry {

@@ -109,17 +109,14 @@ std::future<void> gFontRead, gFaceList;
 }  // namespace
 
 void StartFontSetUp() {
-  if (gFontRead.valid() || gFaceList.valid()) return;
+  // Once in the program: the font and the faces, once read, are kept.
+  if (gFontRead.valid()) return;
   gFontRead = std::async(std::launch::async, LoadTextFont);
   gFaceList = std::async(std::launch::async, [] { InstalledFaces(); });
 }
 
 void FinishFontRead() {
-  if (gFontRead.valid()) gFontRead.get();
-}
-
-void FinishFaceList() {
-  if (gFaceList.valid()) gFaceList.get();
+  if (gFontRead.valid()) gFontRead.wait();
 }
 
 int EnumFontCallback(const char* faceName, std::uint8_t charset) {
@@ -139,10 +136,8 @@ void zvDraw::InitFontList() {
   LogFontBuffer = new LogFont{};
   for (FontEntry& e : FontTable) e = {"", -1, 0};
   FontCount = 0;
-  // The font is read here, at start-up, so that the game's first text does not wait for it;
-  // the reading goes on beside whatever comes next, and the text waits for it to end.
-  StartFontSetUp();
-  FinishFaceList();
+  // The faces are listed on a worker thread from the start-up on (StartFontSetUp); this waits
+  // for the list if it is not ready yet.
   for (const InstalledFace& face : InstalledFaces()) {
     if (EnumFontCallback(face.family.c_str(), face.charset) == 0) break;
   }
