@@ -311,7 +311,9 @@ inline __attribute__((always_inline)) void KeyedRunsWith(Pixel* dst, int dstPitc
 }
 
 // The moves the picture's longest run needs pick the copy of its runs: the fewest that cover
-// it, or the loop for runs longer than eight moves.
+// it, or the loop for runs longer than kMostMoves.
+constexpr unsigned kMostMoves = 8;
+
 template <class Pixel>
 inline __attribute__((always_inline)) void KeyedRuns(Pixel* dst, int dstPitch, const Surface& src,
                                                      const KeySpans& spans, int sx, int sy, int w,
@@ -324,27 +326,14 @@ inline __attribute__((always_inline)) void KeyedRuns(Pixel* dst, int dstPitch, c
     else
       KeyedRunsWith<Pixel, kMoves, false>(dst, dstPitch, src, spans, sx, sy, w, h);
   };
-  switch ((spans.Longest() * sizeof(Pixel) + kMove - 1) / kMove) {
-    case 0:
-    case 1:
-      return with.template operator()<1>();
-    case 2:
-      return with.template operator()<2>();
-    case 3:
-      return with.template operator()<3>();
-    case 4:
-      return with.template operator()<4>();
-    case 5:
-      return with.template operator()<5>();
-    case 6:
-      return with.template operator()<6>();
-    case 7:
-      return with.template operator()<7>();
-    case 8:
-      return with.template operator()<8>();
-    default:
-      return with.template operator()<0>();
+  const unsigned moves = (spans.Longest() * sizeof(Pixel) + kMove - 1) / kMove;
+  // The first count of moves that covers the runs; past them all, the loop (0).
+  [&]<unsigned... kCounts>(std::integer_sequence<unsigned, kCounts...>)
+      __attribute__((always_inline)) {
+    if (!((moves <= kCounts + 1 && (with.template operator()<kCounts + 1>(), true)) || ...))
+      with.template operator()<0>();
   }
+  (std::make_integer_sequence<unsigned, kMostMoves>{});
 }
 
 template <class T>
