@@ -8,8 +8,8 @@
 //
 //   startup-ratio R
 //
-// It uses the display in DISPLAY; when DISPLAY is unset it starts a virtual X server (Xvfb)
-// of its own for the run, as the X suite does, and stops it at the end. Both programs are
+// It starts a virtual X server (Xvfb) of its own for the run, whatever DISPLAY names, as the X
+// suite does, and stops it at the end. Both programs are
 // started as the X suite starts the game (tests/x11/program_process.h): in a network namespace
 // of their own where the machine allows it, so a copy of the game running elsewhere does not
 // take this one for a second copy. It checks no timing and fails only when a program cannot
@@ -91,9 +91,10 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   // Another build of the program may be named, to compare one start-up with another.
   const std::string program = argc > 1 ? argv[1] : ZV_GAME_PROGRAM;
-  const char* display = std::getenv("DISPLAY");
-  if ((display == nullptr || *display == '\0') && StartXvfb().empty()) {
-    std::fprintf(stderr, "zv_startup_ratio: no DISPLAY and no Xvfb could be started\n");
+  // Always a virtual server of its own: on a display with a graphics processor the game would
+  // show its pictures by another path than the bare window's.
+  if (StartXvfb().empty()) {
+    std::fprintf(stderr, "zv_startup_ratio: no Xvfb could be started\n");
     return 1;
   }
   // Asked before the first run, so that no run's time includes the question.
