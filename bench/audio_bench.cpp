@@ -14,6 +14,7 @@
 #include "platform/message_queue.h"
 #include "platform/win_main.h"
 #include "platform/zv_sound.h"
+#include "sound/smf_builder.h"
 #include "support/frame_stepper.h"
 
 namespace zvbench {
@@ -45,50 +46,6 @@ void BM_AudioBlock(benchmark::State& state) {
 
 BENCHMARK(BM_AudioBlock)->Unit(benchmark::kMicrosecond);
 
-// A tune of `bytes` bytes whose notes all sit on its first tick, one after another on every
-// channel, each let go at once: the whole file is due on the tune's first frame, and the tune
-// is over there.
-std::string WriteTickZeroTune(std::size_t bytes) {
-  std::vector<std::uint8_t> track;
-  for (int i = 0; track.size() + 12 < bytes; ++i) {
-    const std::uint8_t channel = static_cast<std::uint8_t>(i % 16);
-    const std::uint8_t note = static_cast<std::uint8_t>(24 + i * 7 % 80);
-    track.insert(track.end(), {0, static_cast<std::uint8_t>(0x90 | channel), note, 100, 0,
-                               static_cast<std::uint8_t>(0x80 | channel), note, 0});
-  }
-  track.insert(track.end(), {0, 0xFF, 0x2F, 0});
-  const auto size = static_cast<std::uint32_t>(track.size());
-  std::vector<std::uint8_t> file = {'M',
-                                    'T',
-                                    'h',
-                                    'd',
-                                    0,
-                                    0,
-                                    0,
-                                    6,
-                                    0,
-                                    0,
-                                    0,
-                                    1,
-                                    0,
-                                    96,
-                                    'M',
-                                    'T',
-                                    'r',
-                                    'k',
-                                    static_cast<std::uint8_t>(size >> 24),
-                                    static_cast<std::uint8_t>(size >> 16),
-                                    static_cast<std::uint8_t>(size >> 8),
-                                    static_cast<std::uint8_t>(size)};
-  file.insert(file.end(), track.begin(), track.end());
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("zv_tick_zero_" + std::to_string(bytes) + ".mid"))
-          .string();
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  return path;
-}
-
 // The music alone on the installed soundfont, looping a tune of state.range(0) kilobytes whose
 // notes all sit on its first tick, as the game loops it: the synthesizer's side of one block.
 // The larger tune holds nearly as many events as a tune may.
@@ -103,7 +60,12 @@ void BM_TickZeroTuneBlock(benchmark::State& state) {
   music.SetSampleRate(44100);
   bool ended = false;
   music.SetNotify([&ended] { ended = true; });
-  const std::string path = WriteTickZeroTune(static_cast<std::size_t>(state.range(0)) << 10);
+  // Eight bytes a note (its start and its release, each with its wait), and room for the
+  // headers, so that the file is the size asked and the larger tune stays within the events a
+  // tune may hold.
+  const int notes = static_cast<int>((state.range(0) << 10) - 64) / 8;
+  const std::string path = WriteTempFile("tick_zero_" + std::to_string(state.range(0)) + "k.mid",
+                                         TickZeroTune(notes, TickZeroKinds::kNotes));
   std::string reply;
   music.Send("open \"" + path + "\" type sequencer alias midi", reply);
   music.Send("play midi notify", reply);

@@ -79,43 +79,16 @@ TEST(MidiSequencer, SendsEachEventOnItsFrameWhateverTheBlockSize) {
   }
 }
 
-// A tune of `count` messages, all on its first tick, on every channel in turn: the whole file
-// is due on the first frame, and the tune is over there. Each is made of `kinds` of messages
-// (a note is its start and its release).
-enum class Kinds { kNotes, kProgramsAndNotes, kControllers };
-Bytes TickZeroTune(int count, Kinds kinds) {
-  Bytes body;
-  for (int i = 0; i < count; ++i) {
-    const auto channel = static_cast<std::uint8_t>(i % 16);
-    const auto key = static_cast<std::uint8_t>(24 + i % 80);
-    const auto on = static_cast<std::uint8_t>(0x90 | channel);
-    const auto off = static_cast<std::uint8_t>(0x80 | channel);
-    const auto program = static_cast<std::uint8_t>(0xC0 | channel);
-    switch (kinds) {
-      case Kinds::kNotes:
-        body = Concat({body, Ev(0, {on, key, 100}), Ev(0, {off, key, 0})});
-        break;
-      case Kinds::kProgramsAndNotes:
-        body = Concat({body, Ev(0, {program, key}), Ev(0, {on, key, 100}), Ev(0, {off, key, 0})});
-        break;
-      case Kinds::kControllers:
-        body = Concat({body, Ev(0, {static_cast<std::uint8_t>(0xB0 | channel), 7, key})});
-        break;
-    }
-  }
-  return Smf(0, 96, {Track(Concat({body, EndOfTrack(0)}))});
-}
-
 TEST(MidiSequencer, EventsDueAllAtOnceGoOutWithinEachBlocksBudgetInTheirOrder) {
   constexpr int kCount = 1000;
   using B = MidiSendBudget;
   struct Case {
-    Kinds kinds;
+    TickZeroKinds kinds;
     int perBlock;  // what the budget lets through of them in a block
   } cases[] = {
-      {Kinds::kNotes, B::kNotes},
-      {Kinds::kProgramsAndNotes, B::kPrograms},
-      {Kinds::kControllers, B::kEvents},
+      {TickZeroKinds::kNotes, B::kNotes},
+      {TickZeroKinds::kProgramsAndNotes, B::kPrograms},
+      {TickZeroKinds::kControllers, B::kEvents},
   };
   for (const Case& c : cases) {
     const MidiSchedule schedule =

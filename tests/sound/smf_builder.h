@@ -1,5 +1,6 @@
 #pragma once
 // Builds standard MIDI files byte by byte for the music tests.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -46,6 +47,39 @@ inline Bytes Smf(int format, int division, std::initializer_list<Bytes> tracks) 
   PutBe(out, static_cast<std::uint16_t>(division), 2);
   for (const Bytes& t : tracks) out = Concat({out, t});
   return out;
+}
+
+// A tune of `count` messages, all on its first tick, on every channel in turn: the whole file
+// is due on the first frame, and the tune is over there. Each is made of `kinds` of messages
+// (a note is its start and its release).
+enum class TickZeroKinds { kNotes, kProgramsAndNotes, kControllers };
+inline Bytes TickZeroTune(int count, TickZeroKinds kinds) {
+  Bytes body;
+  const auto add = [&](std::initializer_list<std::uint8_t> message) {
+    body.push_back(0);  // no wait
+    body.insert(body.end(), message);
+  };
+  for (int i = 0; i < count; ++i) {
+    const auto channel = static_cast<std::uint8_t>(i % 16);
+    const auto key = static_cast<std::uint8_t>(24 + i % 80);
+    const auto on = static_cast<std::uint8_t>(0x90 | channel);
+    const auto off = static_cast<std::uint8_t>(0x80 | channel);
+    switch (kinds) {
+      case TickZeroKinds::kNotes:
+        add({on, key, 100});
+        add({off, key, 0});
+        break;
+      case TickZeroKinds::kProgramsAndNotes:
+        add({static_cast<std::uint8_t>(0xC0 | channel), key});
+        add({on, key, 100});
+        add({off, key, 0});
+        break;
+      case TickZeroKinds::kControllers:
+        add({static_cast<std::uint8_t>(0xB0 | channel), 7, key});
+        break;
+    }
+  }
+  return Smf(0, 96, {Track(Concat({body, EndOfTrack(0)}))});
 }
 
 // Each test process writes into a folder of its own: ctest runs the tests as parallel
