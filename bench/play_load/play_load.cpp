@@ -28,9 +28,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kTitleSettle = 3s;    // after the window shows, for the loading to finish
+constexpr auto kTitleSettle = 1s;    // after the title shows, for its first frames to pass
 constexpr auto kTitleMeasure = 10s;  // the title's share of a core is taken over this long
-constexpr auto kPlayTime = 20s;      // stage 1 with the gun held
+// Stage 1 with the gun held; the ship answers the keys from the stage's 7.5th second on.
+constexpr auto kPlayTime = 20s;
 
 struct Options {
   int depth = 24;
@@ -74,13 +75,32 @@ std::optional<Figures> OneRound(const Options& o) {
     std::fprintf(stderr, "zv_play_load: %s showed no window\n", o.program.c_str());
     return std::nullopt;
   }
+  // The title shows, once loaded, as one still picture: the same screen twice running, not
+  // black.
+  Screenshot title, shot;
+  const bool shown = WaitUntil([&] {
+    if (!TakeScreenshot(shot)) return false;
+    const bool still = shot.pixels == title.pixels &&
+                       std::any_of(shot.pixels.begin(), shot.pixels.end(),
+                                   [](std::uint32_t p) { return (p & 0xFFFFFF) != 0; });
+    title = shot;
+    return still;
+  });
+  if (!shown) {
+    std::fprintf(stderr, "zv_play_load: %s showed no title\n", o.program.c_str());
+    return std::nullopt;
+  }
   std::this_thread::sleep_for(kTitleSettle);
   const double cpu0 = CpuSeconds(program.Pid()), wall0 = WallSeconds();
   std::this_thread::sleep_for(kTitleMeasure);
   const double cpu1 = CpuSeconds(program.Pid()), wall1 = WallSeconds();
-  // Enter starts stage 1; then the gun is held.
-  TapKey(window, "Return");
-  std::this_thread::sleep_for(1s);
+  // Enter starts stage 1, which dissolves the title away: held until the screen changes. Then
+  // the gun is held.
+  if (!HoldKeyUntil(window, "Return",
+                    [&] { return TakeScreenshot(shot) && shot.pixels != title.pixels; })) {
+    std::fprintf(stderr, "zv_play_load: Enter did not start stage 1 of %s\n", o.program.c_str());
+    return std::nullopt;
+  }
   SendKey(window, "keydown", "c");
   std::this_thread::sleep_for(kPlayTime);
   SendKey(window, "keyup", "c");
