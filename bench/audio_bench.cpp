@@ -71,10 +71,7 @@ void BM_TickZeroTuneBlock(benchmark::State& state) {
   music.Send("play midi notify", reply);
   std::vector<float> left(kBlock), right(kBlock);
   for (auto _ : state) {
-    // In the budget's blocks, as the program's device renders the music.
-    for (int done = 0; done < kBlock; done += MidiSendBudget::kFrames) {
-      music.RenderAdd(left.data() + done, right.data() + done, MidiSendBudget::kFrames);
-    }
+    music.RenderAdd(left.data(), right.data(), kBlock);
     benchmark::DoNotOptimize(left.data());
     if (ended) {
       ended = false;

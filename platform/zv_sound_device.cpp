@@ -29,12 +29,7 @@ class RenderedMusic : public MusicSource {
     }
     std::fill_n(left_.begin(), frames, 0.0f);
     std::fill_n(right_.begin(), frames, 0.0f);
-    // In blocks no longer than the sequencer's budget block, so that a tune held back by its
-    // budget goes on in the next block rather than in the next callback.
-    for (int done = 0; done < frames; done += MidiSendBudget::kFrames) {
-      const int n = std::min(frames - done, MidiSendBudget::kFrames);
-      gMusic.RenderAdd(left_.data() + done, right_.data() + done, n);
-    }
+    gMusic.RenderAdd(left_.data(), right_.data(), frames);
     at_ = 0;
   }
   void RenderAdd(float* left, float* right, int frames) override {

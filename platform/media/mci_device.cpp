@@ -1,5 +1,6 @@
 #include "platform/media/mci_device.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/media/mci.h"
@@ -125,7 +126,13 @@ void MciDevice::RenderAdd(float* left, float* right, int frames) {
     std::swap(orders, orders_);
   }
   Carry(orders);
-  const bool ended = sequencer_.Render(output_, left, right, frames);
+  // In blocks no longer than the sequencer's budget block, so that a tune held back by its
+  // budget goes on in the next block rather than in the next call.
+  bool ended = false;
+  for (int done = 0; done < frames; done += MidiSendBudget::kFrames) {
+    const int n = std::min(frames - done, MidiSendBudget::kFrames);
+    ended = sequencer_.Render(output_, left + done, right + done, n) || ended;
+  }
   if (!ended) return;
   {
     // The end shows in the status unless the game has asked for play again meanwhile.

@@ -265,6 +265,24 @@ TEST_F(MciDeviceTest, ResumedTuneEndsWhereTheFileEnds) {
 }
 
 // The real synthesizer with the installed General MIDI soundfont.
+// One call of the device is cut into the budget's blocks: a callback four blocks long lets
+// four blocks' worth of a burst through, each on its own block's first frame.
+TEST_F(MciDeviceTest, ACallOfSeveralBlocksGivesEachItsBudget) {
+  using B = MidiSendBudget;
+  const std::string burst = WriteTempFile("burst.mid", TickZeroTune(1000, TickZeroKinds::kNotes));
+  ASSERT_EQ(Send(Open(burst)), kMciOk);
+  Send("play midi notify");
+  Render(device, 4 * B::kFrames, 4 * B::kFrames);
+  for (int block = 0; block < 4; ++block) {
+    EXPECT_EQ(std::count_if(synth.sent.begin(), synth.sent.end(),
+                            [&](const RecordingSynth::Sent& e) {
+                              return e.frame == block * B::kFrames && (e.status & 0xF0) == 0x90;
+                            }),
+              B::kNotes)
+        << block;
+  }
+}
+
 TEST(MidiSynth, InstalledSoundfontPlaysTheTune) {
   const std::string soundfont = FindGeneralMidiSoundfont();
   if (soundfont.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
