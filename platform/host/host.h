@@ -116,7 +116,9 @@ class Host {
   // --- files and resources ---------------------------------------------------------------
   // The folder holding the running program, ending in a path separator.
   virtual std::string ExeFolder() = 0;
-  // A resource of the program by name and type ("BITMAP", "WAVE", "RCDATA").
+  // A resource of the program by name and type ("BITMAP", "WAVE", "RCDATA"). This and
+  // DoneWithResource are also called from the loading's worker threads, several at once, so
+  // they must not change the host's state.
   virtual std::optional<ResourceData> FindResource(std::string_view name,
                                                    std::string_view type) = 0;
   // Says that the program has made what it needs from a resource, so that its bytes need not
