@@ -1,6 +1,6 @@
 // The program: runs the game on the real window, display, keyboard, mouse and sound device.
 #include "platform/host/sdl_host.h"
-#include "platform/win_main.h"
+#include "platform/system/win_main.h"
 
 int main() {
   zv::SdlHost host;

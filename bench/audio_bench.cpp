@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game/load_assets.h"
-#include "platform/media/mci_device.h"
-#include "platform/media/midi_synth.h"
-#include "platform/message_queue.h"
-#include "platform/win_main.h"
-#include "platform/zv_sound.h"
+#include "platform/media/audio/mci_device.h"
+#include "platform/media/audio/midi_synth.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_main.h"
 #include "sound/smf_builder.h"
 #include "support/frame_stepper.h"
 

@@ -5,8 +5,8 @@
 #include "frame_driver.h"
 #include "game/game_state.h"
 #include "game/load_assets.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 #include "shots/pool_routines.h"
 #include "shots/pools.h"
 

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/frame_loop.h"
-#include "platform/message_queue.h"
 #include "platform/platform_state.h"
-#include "platform/win_main.h"
-#include "platform/win_messages.h"
-#include "platform/zv_system.h"
+#include "platform/system/frame_loop.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_main.h"
+#include "platform/system/win_messages.h"
+#include "platform/system/zv_system.h"
 #include "shots/pools.h"
 
 namespace zvbench {

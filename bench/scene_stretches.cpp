@@ -6,7 +6,7 @@
 #include "frame_driver.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
-#include "platform/zv_system.h"
+#include "platform/system/zv_system.h"
 
 namespace zvbench {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "game/load_assets.h"
 #include "platform/build_config.h"
-#include "platform/zv_draw.h"
+#include "platform/draw/zv_draw.h"
 #include "support/frame_stepper.h"
 
 namespace zvbench {

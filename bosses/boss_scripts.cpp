@@ -11,8 +11,8 @@
 #include "game/game_state.h"
 #include "game/load_assets.h"
 #include "platform/crt_math.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 
 namespace {
 

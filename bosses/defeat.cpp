@@ -8,9 +8,9 @@
 #include "game/scene_dissolve.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/sparks.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"
-#include "platform/zv_draw.h"
+#include "platform/draw/zv_draw.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw_surfaces.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/sprite_table.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/host/script_host.h"
-#include "platform/media/mci_device.h"
-#include "platform/media/wave_reader.h"
+#include "platform/media/audio/mci_device.h"
+#include "platform/media/audio/wave_reader.h"
 #include "platform/platform_state.h"
-#include "platform/sprite_table.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 
 namespace zvfuzz {
 namespace {

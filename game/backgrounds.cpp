@@ -9,8 +9,8 @@
 #include "platform/build_config.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 
 BackgroundTile Stage1Strip[kStripTileCount];
 BackgroundTile Stage2Strip[kStripTileCount];

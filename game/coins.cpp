@@ -6,8 +6,8 @@
 #include "game/popcorn_enemies.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 
 Coin Coins[kCoinCount];
 

@@ -13,11 +13,11 @@
 #include "game/ship.h"
 #include "platform/build_config.h"
 #include "platform/crt_math.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/sleep.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/sleep.h"
+#include "platform/system/win_messages.h"
 
 EndingDebris EndingDebrisLeft[kEndingDebrisCount];
 EndingDebris EndingDebrisRight[kEndingDebrisCount];

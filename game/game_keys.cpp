@@ -5,12 +5,12 @@
 #include "game/player_weapons.h"
 #include "game/title.h"
 #include "platform/build_config.h"
-#include "platform/message_queue.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
-#include "platform/zv_system.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_messages.h"
+#include "platform/system/zv_system.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/weapons_motion.h"
 #include "platform/crt_math.h"
 #include "platform/platform_state.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 
 namespace {
 

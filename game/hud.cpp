@@ -2,8 +2,8 @@
 
 #include "game/game_state.h"
 #include "game/load_assets.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_system.h"
+#include "platform/draw/zv_draw.h"
+#include "platform/system/zv_system.h"
 
 namespace {
 

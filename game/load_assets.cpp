@@ -2,11 +2,11 @@
 
 #include "game/game_state.h"
 #include "platform/build_config.h"
-#include "platform/draw_surfaces.h"
-#include "platform/picture_loading.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/picture_loading.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 
 #define ZV_DEFINE_ASSET_GLOBAL(prefix, name, path) int prefix##name;
 ZV_ASSET_LOADS(ZV_DEFINE_ASSET_GLOBAL)

@@ -7,7 +7,7 @@
 #include "game/load_assets.h"
 #include "game/player_weapons.h"
 #include "platform/crt_math.h"
-#include "platform/zv_draw.h"
+#include "platform/draw/zv_draw.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "game/load_assets.h"
 #include "game/popcorn_enemies.h"
 #include "platform/crt_math.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
+#include "platform/draw/zv_draw.h"
+#include "platform/sound/zv_sound.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/hits.h"
 #include "game/load_assets.h"
 #include "platform/crt_math.h"
-#include "platform/zv_draw.h"
+#include "platform/draw/zv_draw.h"
 
 namespace {
 

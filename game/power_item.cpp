@@ -4,8 +4,8 @@
 #include "game/load_assets.h"
 #include "platform/crt_math.h"
 #include "platform/crt_random.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 
 PowerItemRecord PowerItem;
 

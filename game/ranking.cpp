@@ -4,8 +4,8 @@
 #include "game/game_state.h"
 #include "game/load_assets.h"
 #include "platform/build_config.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_system.h"
+#include "platform/draw/zv_draw.h"
+#include "platform/system/zv_system.h"
 
 namespace {
 

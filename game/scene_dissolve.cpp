@@ -1,7 +1,7 @@
 #include "game/scene_dissolve.h"
 
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "game/weapons.h"
 #include "platform/build_config.h"
 #include "platform/crt_math.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
-#include "platform/zv_system.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/win_messages.h"
+#include "platform/system/zv_system.h"
 
 int GameKeyStates[kGameKeyCount];
 

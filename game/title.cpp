@@ -5,10 +5,10 @@
 #include "game/load_assets.h"
 #include "game/scene_dissolve.h"
 #include "platform/build_config.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/sleep.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
+#include "platform/system/sleep.h"
+#include "platform/system/win_messages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/load_assets.h"
 #include "game/player_weapons.h"
 #include "platform/crt_math.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "platform/draw/sprite_table.h"
 #include "platform/host/host.h"
-#include "platform/message_queue.h"
-#include "platform/sprite_table.h"
-#include "platform/zv_system.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/zv_system.h"
 
 int MainWindow = 0;
 int WindowX = 0, WindowY = 0;

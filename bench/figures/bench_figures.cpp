@@ -28,9 +28,9 @@
 #include "../frame_driver.h"
 #include "../scene_stretches.h"
 #include "game/load_assets.h"
-#include "platform/draw_surfaces.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 
 namespace zvbench {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/host/host.h"
-#include "platform/media/surface.h"
+#include "platform/media/pictures/surface.h"
 
 namespace zv {
 

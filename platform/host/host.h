@@ -17,7 +17,7 @@
 namespace zv {
 
 // A window message in the form the window procedure expects (message id, wParam, lParam).
-// The ids and virtual-key codes are those of platform/win_messages.h.
+// The ids and virtual-key codes are those of platform/system/win_messages.h.
 struct Message {
   std::uint32_t id = 0;
   std::uintptr_t wParam = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/host/embedded_resources.h"
-#include "platform/media/png_writer.h"
-#include "platform/win_messages.h"
+#include "platform/media/pictures/png_writer.h"
+#include "platform/system/win_messages.h"
 
 namespace zv {
 

@@ -14,7 +14,7 @@
 #include "platform/host/embedded_resources.h"
 #include "platform/host/free_memory.h"
 #include "platform/host/video_driver_choice.h"
-#include "platform/win_messages.h"
+#include "platform/system/win_messages.h"
 
 namespace zv {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/media/picture_digest.h"
-#include "platform/media/surface.h"
+#include "platform/media/pictures/surface.h"
 
 namespace zv {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/media/picture_digest.h"
 
-#include "platform/media/blit_rect.h"
 #include "platform/media/picture_digest_rows.h"
+#include "platform/media/pictures/blit_rect.h"
 
 namespace zv {
 

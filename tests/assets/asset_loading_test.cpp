@@ -5,9 +5,9 @@
 #include "asset_tree.h"
 #include "game/game_state.h"
 #include "game/load_assets.h"
+#include "platform/draw/sprite_table.h"
 #include "platform/platform_state.h"
-#include "platform/sprite_table.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 #include "support/frame_stepper.h"
 
 namespace {

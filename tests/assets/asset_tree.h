@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/bmp_reader.h"
+#include "platform/media/pictures/bmp_reader.h"
 
 namespace assets_test {
 

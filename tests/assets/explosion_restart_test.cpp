@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "asset_tree.h"
-#include "platform/media/mixer.h"
-#include "platform/media/wave_reader.h"
+#include "platform/media/audio/mixer.h"
+#include "platform/media/audio/wave_reader.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "asset_tree.h"
-#include "platform/media/mci_device.h"
-#include "platform/media/midi_synth.h"
-#include "platform/media/mixer.h"
-#include "platform/media/wave_reader.h"
+#include "platform/media/audio/mci_device.h"
+#include "platform/media/audio/midi_synth.h"
+#include "platform/media/audio/mixer.h"
+#include "platform/media/audio/wave_reader.h"
 
 namespace {
 

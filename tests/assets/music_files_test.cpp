@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "asset_tree.h"
-#include "platform/media/midi_file.h"
+#include "platform/media/audio/midi_file.h"
 
 namespace {
 

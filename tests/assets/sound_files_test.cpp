@@ -9,7 +9,7 @@
 
 #include "asset_tree.h"
 #include "game/load_assets.h"
-#include "platform/media/wave_reader.h"
+#include "platform/media/audio/wave_reader.h"
 
 namespace {
 

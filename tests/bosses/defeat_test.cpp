@@ -9,7 +9,7 @@
 #include "game/game_state.h"
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 #include "support/frame_stepper.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "game/ending.h"
 #include "game/game_keys.h"
 #include "game/game_state.h"
-#include "platform/message_queue.h"
 #include "platform/platform_state.h"
-#include "platform/win_main.h"
-#include "platform/win_messages.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_main.h"
+#include "platform/system/win_messages.h"
 #include "support/frame_stepper.h"
 
 namespace {

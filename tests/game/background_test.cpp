@@ -4,8 +4,8 @@
 #include "game/backgrounds.h"
 #include "game/game_state.h"
 #include "platform/crt_random.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 #include "support/frame_stepper.h"
 
 namespace {

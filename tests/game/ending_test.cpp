@@ -10,11 +10,11 @@
 
 #include "game/game_state.h"
 #include "game/ranking.h"
-#include "platform/media/mci.h"
+#include "platform/draw/zv_draw.h"
+#include "platform/media/audio/mci.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/win_messages.h"
 #include "support/frame_stepper.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "bosses/boss_records.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/win_messages.h"
 #include "support/frame_stepper.h"
 
 namespace {
@@ -40,9 +40,7 @@ class FullGame : public ::testing::Test {
   // The program's own pictures, so that a kept picture looks like the game.
   void LoadOwnPictures() { program_.LoadAssets(); }
   // Small stand-ins, for long runs where nothing is looked at.
-  void LoadSmallPictures() {
-    program_.LoadStandInAssets();
-  }
+  void LoadSmallPictures() { program_.LoadStandInAssets(); }
 
   // From the title: O (invincible), then Enter.
   void StartInvincibleGame() {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
-#include "platform/media/mci.h"
+#include "platform/media/audio/mci.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_sound.h"
-#include "platform/zv_system.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/win_messages.h"
+#include "platform/system/zv_system.h"
 #include "support/frame_stepper.h"
 
 namespace {
@@ -17,9 +17,7 @@ using namespace zvtest;
 
 class GameKeys : public ::testing::Test {
  protected:
-  void SetUp() override {
-    program_.LoadStandInAssets();
-  }
+  void SetUp() override { program_.LoadStandInAssets(); }
   GameProgram program_;
 };
 

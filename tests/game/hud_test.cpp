@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "platform/zv_draw.h"
+#include "platform/draw/zv_draw.h"
 #include "support/frame_stepper.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "bosses/boss_records.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
+#include "platform/system/win_messages.h"
 #include "support/frame_stepper.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/coins.h"
 #include "game/game_state.h"
 #include "game/popcorn_enemies.h"
-#include "platform/win_messages.h"
+#include "platform/system/win_messages.h"
 #include "shots/pools.h"
 #include "support/frame_stepper.h"
 

@@ -11,9 +11,9 @@
 #include "game/player_weapons.h"
 #include "game/ship_explosion.h"
 #include "platform/crt_math.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
+#include "platform/system/win_messages.h"
 #include "support/frame_stepper.h"
 
 namespace {

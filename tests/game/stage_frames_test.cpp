@@ -7,9 +7,9 @@
 #include "game/game_state.h"
 #include "game/player_weapons.h"
 #include "game/stage_layouts.h"
-#include "platform/media/mci.h"
+#include "platform/media/audio/mci.h"
 #include "platform/platform_state.h"
-#include "platform/zv_system.h"
+#include "platform/system/zv_system.h"
 #include "support/frame_stepper.h"
 
 namespace {
@@ -29,9 +29,7 @@ const StageCase kStages[] = {
 
 class StageFrames : public ::testing::Test {
  protected:
-  void SetUp() override {
-    program_.LoadStandInAssets();
-  }
+  void SetUp() override { program_.LoadStandInAssets(); }
   int Presents() { return program_.host().PresentCount(); }
   GameProgram program_;
 };

@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/media/midi_file.h"
+#include "platform/media/audio/midi_file.h"
 #include "platform/platform_state.h"
-#include "platform/zv_sound.h"
-#include "platform/zv_sound_device.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/sound/zv_sound_device.h"
 #include "support/frame_stepper.h"
 
 namespace {

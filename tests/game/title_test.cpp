@@ -6,7 +6,7 @@
 #include "game/game_keys.h"
 #include "game/game_state.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
+#include "platform/system/win_messages.h"
 #include "support/frame_stepper.h"
 
 namespace {

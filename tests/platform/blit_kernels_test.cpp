@@ -1,6 +1,6 @@
 // The blits' loops that work on several pixels at once against plain pixel-by-pixel loops: the
 // same pictures, bit for bit, whatever the size, place, clip and key.
-#include "platform/media/blit_kernels.h"
+#include "platform/media/pictures/blit_kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "platform/media/blit_rect.h"
-#include "platform/media/surface.h"
+#include "platform/media/pictures/blit_rect.h"
+#include "platform/media/pictures/surface.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "platform/draw_surfaces.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 #include "platform_fixture.h"
 
 namespace {

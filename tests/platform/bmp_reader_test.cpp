@@ -1,5 +1,5 @@
 // The BMP reader: the kinds of picture files the game may find, and damaged ones.
-#include "platform/media/bmp_reader.h"
+#include "platform/media/pictures/bmp_reader.h"
 
 #include <gtest/gtest.h>
 

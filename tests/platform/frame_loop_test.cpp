@@ -1,15 +1,15 @@
 // The program's loop driven end to end through WinMain on the headless host.
-#include "platform/frame_loop.h"
+#include "platform/system/frame_loop.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/build_config.h"
-#include "platform/message_queue.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/win_main.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_system.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_main.h"
+#include "platform/system/win_messages.h"
+#include "platform/system/zv_system.h"
 #include "platform_fixture.h"
 
 namespace {

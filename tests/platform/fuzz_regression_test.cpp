@@ -13,7 +13,7 @@
 
 #include "allocation_probe.h"
 #include "fuzz/fuzz_entries.h"
-#include "platform/sprite_table.h"
+#include "platform/draw/sprite_table.h"
 
 namespace {
 

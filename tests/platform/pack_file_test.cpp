@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "allocation_probe.h"
-#include "platform/draw_surfaces.h"
-#include "platform/sprite_table.h"
-#include "platform/zv_draw.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/sprite_table.h"
+#include "platform/draw/zv_draw.h"
 #include "platform_fixture.h"
 #include "support/unreadable_files.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/media/blit_rect.h"
+#include "platform/media/pictures/blit_rect.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/picture_loading.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_system.h"
+#include "platform/draw/picture_loading.h"
+#include "platform/draw/zv_draw.h"
+#include "platform/system/zv_system.h"
 
 void PlatformTest::OpenScreen(int width, int height) {
   ASSERT_EQ(zvDraw::Screen(width, height, 1), 1);

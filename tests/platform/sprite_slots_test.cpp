@@ -1,11 +1,11 @@
 // Loading pictures into sprite slots: numbering, lookup order, keys, blank slots, restore.
 #include <gtest/gtest.h>
 
-#include "platform/draw_surfaces.h"
-#include "platform/picture_loading.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/picture_loading.h"
+#include "platform/draw/sprite_table.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/sprite_table.h"
-#include "platform/zv_draw.h"
 #include "platform_fixture.h"
 #include "support/unreadable_files.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/crt_random.h"
-#include "platform/draw_surfaces.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 #include "platform_fixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Key polling, wait timers, the error box and the shutdown.
-#include "platform/zv_system.h"
+#include "platform/system/zv_system.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/message_queue.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_messages.h"
 #include "platform_fixture.h"
 
 namespace {

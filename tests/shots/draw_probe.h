@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/draw_surfaces.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/host/script_host.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
 
 struct ProbePixel {
   int picture;  // which probe picture (1 to 15)

@@ -1,5 +1,5 @@
 // Reading standard MIDI files and placing their events on output frames.
-#include "platform/media/midi_file.h"
+#include "platform/media/audio/midi_file.h"
 
 #include <gtest/gtest.h>
 

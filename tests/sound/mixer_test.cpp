@@ -1,5 +1,5 @@
 // The effects mixer rendered offline: what a voice puts into the output, sample by sample.
-#include "platform/media/mixer.h"
+#include "platform/media/audio/mixer.h"
 
 #include <gtest/gtest.h>
 

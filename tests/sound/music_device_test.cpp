@@ -6,9 +6,9 @@
 #include <cmath>
 #include <span>
 
-#include "platform/media/mci.h"
-#include "platform/media/mci_device.h"
-#include "platform/media/midi_synth.h"
+#include "platform/media/audio/mci.h"
+#include "platform/media/audio/mci_device.h"
+#include "platform/media/audio/midi_synth.h"
 #include "smf_builder.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/message_queue.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_system.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/zv_system.h"
 #include "support/fake_game.h"
 
 void SoundTest::SetUp() {

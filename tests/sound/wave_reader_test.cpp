@@ -1,5 +1,5 @@
 // The WAVE reader: files as other tools write them, and files that lie about their layout.
-#include "platform/media/wave_reader.h"
+#include "platform/media/audio/wave_reader.h"
 
 #include <gtest/gtest.h>
 

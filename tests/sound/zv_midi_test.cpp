@@ -13,14 +13,14 @@
 #include <optional>
 #include <thread>
 
-#include "platform/media/mci.h"
-#include "platform/media/midi_file.h"
-#include "platform/media/midi_synth.h"
-#include "platform/message_queue.h"
-#include "platform/win_main.h"
-#include "platform/win_messages.h"
-#include "platform/zv_sound.h"
-#include "platform/zv_sound_device.h"
+#include "platform/media/audio/mci.h"
+#include "platform/media/audio/midi_file.h"
+#include "platform/media/audio/midi_synth.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/sound/zv_sound_device.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_main.h"
+#include "platform/system/win_messages.h"
 #include "smf_builder.h"
 #include "sound_fixture.h"
 #include "support/unreadable_files.h"

@@ -1,12 +1,12 @@
 // Sound effects through the game's interface: loading into slots, the copies and their
 // selectors, what reaches the audio device, and the errors.
-#include "platform/zv_sound.h"
+#include "platform/sound/zv_sound.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "platform/zv_sound_device.h"
+#include "platform/sound/zv_sound_device.h"
 #include "sound_fixture.h"
 #include "support/unreadable_files.h"
 

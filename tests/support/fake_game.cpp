@@ -1,12 +1,12 @@
 #include "support/fake_game.h"
 
-#include "platform/game_entry.h"
-#include "platform/message_queue.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_sound.h"
-#include "platform/zv_system.h"
+#include "platform/sound/zv_sound.h"
+#include "platform/system/game_entry.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_messages.h"
+#include "platform/system/zv_system.h"
 
 namespace {
 FakeGame gGame;

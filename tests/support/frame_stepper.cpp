@@ -21,12 +21,12 @@
 #include "game/title.h"
 #include "platform/build_config.h"
 #include "platform/crt_random.h"
-#include "platform/frame_loop.h"
-#include "platform/game_entry.h"
-#include "platform/message_queue.h"
 #include "platform/platform_state.h"
-#include "platform/win_main.h"
-#include "platform/zv_system.h"
+#include "platform/system/frame_loop.h"
+#include "platform/system/game_entry.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/win_main.h"
+#include "platform/system/zv_system.h"
 
 namespace zvtest {
 namespace {

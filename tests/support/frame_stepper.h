@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/host/script_host.h"
-#include "platform/win_messages.h"
+#include "platform/system/win_messages.h"
 
 namespace zvtest {
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/wave_reader.h"
+#include "platform/media/audio/wave_reader.h"
 #include "program_process.h"
 #include "screen_match.h"
 #include "xvfb_server.h"

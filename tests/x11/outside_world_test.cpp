@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/host/sdl_host.h"
-#include "platform/win_messages.h"
+#include "platform/system/win_messages.h"
 #include "program_process.h"
 #include "shown_windows.h"
 #include "xvfb_server.h"

@@ -19,8 +19,8 @@
 #include "platform/build_config.h"
 #include "platform/host/sdl_host.h"
 #include "platform/host/sdl_surface_presenter.h"
-#include "platform/media/surface.h"
-#include "platform/win_messages.h"
+#include "platform/media/pictures/surface.h"
+#include "platform/system/win_messages.h"
 #include "xvfb_server.h"
 
 namespace {

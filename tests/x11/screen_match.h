@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/media/bmp_reader.h"
+#include "platform/media/pictures/bmp_reader.h"
 #include "xvfb_server.h"
 
 struct ProgramWindow {

@@ -10,12 +10,12 @@
 
 #include <atomic>
 
-#include "platform/draw_surfaces.h"
+#include "platform/draw/draw_surfaces.h"
+#include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
-#include "platform/win_main.h"
-#include "platform/win_messages.h"
-#include "platform/zv_draw.h"
-#include "platform/zv_system.h"
+#include "platform/system/win_main.h"
+#include "platform/system/win_messages.h"
+#include "platform/system/zv_system.h"
 #include "program_process.h"
 #include "support/fake_game.h"
 #include "xvfb_server.h"

@@ -6,7 +6,7 @@
 
 #include "bmp_file.h"
 #include "pixel_font.h"
-#include "platform/media/png_writer.h"
+#include "platform/media/pictures/png_writer.h"
 
 namespace art {
 

@@ -1,0 +1,146 @@
+#include "platform/media/audio/mci_device.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/media/audio/mci.h"
+#include "platform/media/media_file.h"
+#include "platform/media/media_limits.h"
+
+namespace {
+
+constexpr std::string_view kOpenHead = "open \"";
+constexpr std::string_view kOpenTail = "\" type sequencer alias midi";
+
+// Keeps the log from growing without end over a long session of looping tunes.
+constexpr std::size_t kLogLimit = 4096;
+
+}  // namespace
+
+void MciDevice::Log(std::string_view command) {
+  if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + kLogLimit / 2);
+  log_.emplace_back(command);
+}
+
+int MciDevice::Send(std::string_view command, std::string& reply) {
+  reply.clear();
+  Log(command);
+  // The path is whatever lies between the fixed head and tail, so a quotation mark inside it
+  // cannot change what the command does.
+  if (command.size() >= kOpenHead.size() + kOpenTail.size() && command.starts_with(kOpenHead) &&
+      command.ends_with(kOpenTail)) {
+    return Open(std::string(
+        command.substr(kOpenHead.size(), command.size() - kOpenHead.size() - kOpenTail.size())));
+  }
+  const bool known = command == "seek midi to start" || command == "play midi notify" ||
+                     command == "stop midi" || command == "close midi" ||
+                     command == "status midi mode";
+  if (!known) return kMciUnknownCommand;
+  if (!open_) return kMciNoSuchAlias;
+
+  Orders dropped;  // freed once the lock is let go
+  std::lock_guard<std::mutex> lock(handover_);
+  if (command == "seek midi to start") {
+    // Seeking stops the tune; its notice will not come.
+    orders_.rewind = true;
+    orders_.notesOff = true;
+    orders_.play = false;
+    playing_ = false;
+  } else if (command == "play midi notify") {
+    orders_.play = true;
+    playing_ = true;
+  } else if (command == "stop midi") {
+    orders_.notesOff = true;
+    orders_.play = false;
+    playing_ = false;
+  } else if (command == "close midi") {
+    // Whatever else was asked before no longer matters.
+    dropped = std::exchange(orders_, Orders{});
+    orders_.reset = true;
+    open_ = false;
+    playing_ = false;
+  } else {
+    reply = playing_ ? "playing" : "stopped";
+  }
+  return kMciOk;
+}
+
+void MciDevice::Reset() {
+  Orders dropped;
+  std::lock_guard<std::mutex> lock(handover_);
+  dropped = std::exchange(orders_, Orders{});
+  orders_.reset = true;
+  playing_ = false;
+  open_ = false;
+  log_.clear();
+}
+
+int MciDevice::Open(const std::string& path) {
+  if (open_) return kMciAliasInUse;
+  // A tune that cannot be read whole (a folder, a FIFO, too large) cannot be opened.
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      zv::ReadMediaFile(path, zv::kMaxMidiFileBytes);
+  if (!bytes) return kMciCannotOpenFile;
+  const std::optional<MidiSong> song = ParseMidiFile(*bytes);
+  if (!song) return kMciCannotOpenFile;
+  std::optional<MidiSchedule> schedule = ScheduleMidiSong(*song, sampleRate_);
+  {
+    std::lock_guard<std::mutex> lock(handover_);
+    // A tune opened but not yet played by the audio thread is replaced: it was closed.
+    std::swap(orders_.load, schedule);
+    playing_ = false;
+  }
+  open_ = true;
+  return kMciOk;
+}
+
+// Does what the game asked since the last block, in the order the commands have on the tune.
+void MciDevice::Carry(Orders& orders) {
+  if (orders.reset) {
+    sequencer_.Unload();
+    notifyPending_ = false;
+    if (output_) output_->Reset();
+  }
+  if (orders.load) {
+    // A new tune starts from the synthesizer's defaults, not from the last tune's programs.
+    if (output_) output_->Reset();
+    sequencer_.Load(std::move(*orders.load));
+    notifyPending_ = false;
+  }
+  if (orders.rewind) sequencer_.Rewind();
+  if (orders.notesOff && output_) output_->AllNotesOff();
+  if (orders.play) {
+    if (*orders.play) {
+      sequencer_.Start();
+    } else {
+      sequencer_.Stop();
+    }
+    notifyPending_ = *orders.play;
+  }
+}
+
+void MciDevice::RenderAdd(float* left, float* right, int frames) {
+  Orders orders;
+  {
+    std::lock_guard<std::mutex> lock(handover_);
+    std::swap(orders, orders_);
+  }
+  Carry(orders);
+  // In blocks no longer than the sequencer's budget block, so that a tune held back by its
+  // budget goes on in the next block rather than in the next call.
+  bool ended = false;
+  for (int done = 0; done < frames; done += MidiSendBudget::kFrames) {
+    const int n = std::min(frames - done, MidiSendBudget::kFrames);
+    ended = sequencer_.Render(output_, left + done, right + done, n) || ended;
+  }
+  if (!ended) return;
+  {
+    // The end shows in the status unless the game has asked for play again meanwhile.
+    std::lock_guard<std::mutex> lock(handover_);
+    if (!orders_.play) playing_ = false;
+  }
+  if (notifyPending_) {
+    notifyPending_ = false;
+    if (notify_) notify_();
+  }
+}

@@ -1,7 +1,0 @@
-#include "platform/sleep.h"
-
-#include "platform/host/host.h"
-
-void Sleep(std::uint32_t milliseconds) {
-  zv::CurrentHost().SleepMilliseconds(milliseconds);
-}
