@@ -2,8 +2,6 @@
 
 #include "game/game_state.h"
 #include "platform/build_config.h"
-#include "platform/draw/draw_surfaces.h"
-#include "platform/draw/picture_loading.h"
 #include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
 #include "platform/sound/zv_sound.h"
@@ -34,7 +32,7 @@ void StartLoadingAssets() {
   std::vector<std::string> pictures;
   for (const AssetLoad& load : kAssetLoads)
     if (load.kind == AssetKind::Picture) pictures.emplace_back(load.path);
-  DecodePicturesAhead(std::move(pictures));
+  StartDecodingPicturesAhead(std::move(pictures));
 }
 
 void LoadAssets() {
@@ -49,7 +47,7 @@ void LoadAssets() {
     *load.global = load.kind == AssetKind::Picture ? zvDraw::LoadObject(load.path, kPictureMemory)
                                                    : zvSound::LoadObject(load.path, kSoundCopies);
   }
-  zv::EndDecodingAhead();
+  EndDecodingPicturesAhead();
 
   HiScore = 500;
   ResetGameState();

@@ -1,16 +1,8 @@
 #pragma once
 // Direct access to the pictures behind zvDraw, for code that draws pixels itself (text).
-#include <string>
-#include <vector>
-
 #include "platform/media/pictures/surface.h"
 
 // The back surface every frame is drawn on; null before zvDraw::Screen and after the shutdown.
 zv::Surface* GetBackSurface();
 // The picture of sprite slot 0-499; null for a slot without one or a number outside the table.
 zv::Surface* GetSlotSurface(int slot);
-
-// Starts decoding these pictures (load names, in load order) on worker threads, in the format
-// the screen is about to be set up with, so that the loads of the start-up find them decoded
-// (platform/draw/picture_loading.h).
-void DecodePicturesAhead(std::vector<std::string> names);

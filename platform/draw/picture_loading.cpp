@@ -121,8 +121,8 @@ DecodedPicture DecodePictureFile(Host& host, const std::string& folder, const ch
   return out;
 }
 
-void DecodePicturesAhead(Host& host, const std::string& folder, std::vector<std::string> names,
-                         PixelFormat format) {
+void StartDecodingAhead(Host& host, const std::string& folder, std::vector<std::string> names,
+                        PixelFormat format) {
   std::lock_guard lock(gAhead.mutex);
   if (!gAhead.jobs.empty()) return;
   gAhead.host = &host;

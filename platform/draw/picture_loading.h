@@ -37,8 +37,8 @@ DecodedPicture DecodePictureFile(Host& host, const std::string& folder, const ch
 
 // Starts decoding `names`, in this order, on worker threads, into pictures of that format.
 // Does nothing while pictures are already being decoded ahead.
-void DecodePicturesAhead(Host& host, const std::string& folder, std::vector<std::string> names,
-                         PixelFormat format);
+void StartDecodingAhead(Host& host, const std::string& folder, std::vector<std::string> names,
+                        PixelFormat format);
 
 // The picture decoded ahead for the next load of `name`, in `format`, once it is decoded;
 // nothing when none was decoded ahead for that name or none can be had in that format.

@@ -1,12 +1,21 @@
 #pragma once
 // Drawing: the screen, the 500 sprite slots, blits, capture, transitions and present, text.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/platform_state.h"
 
 namespace zv {
 struct Surface;
 }
+
+// The start-up's pictures are decoded on worker threads while the window and the screen are set
+// up. The game names them (load names, in load order) before it sets up the screen, in the
+// format the screen is about to have, and each zvDraw::LoadObject then takes its own. The end
+// stops the workers and drops whatever no load took.
+void StartDecodingPicturesAhead(std::vector<std::string> names);
+void EndDecodingPicturesAhead();
 
 class zvDraw {
  public:

@@ -127,9 +127,12 @@ void ResetDrawState() {
   PixelInfo = {};
 }
 
-void DecodePicturesAhead(std::vector<std::string> names) {
-  zv::DecodePicturesAhead(zv::CurrentHost(), zvSystem::GetExeFolder(), std::move(names),
-                          ScreenBits() == 16 ? zv::PixelFormat::Rgb565 : zv::PixelFormat::Rgb888);
+void StartDecodingPicturesAhead(std::vector<std::string> names) {
+  zv::StartDecodingAhead(zv::CurrentHost(), zvSystem::GetExeFolder(), std::move(names),
+                         ScreenBits() == 16 ? zv::PixelFormat::Rgb565 : zv::PixelFormat::Rgb888);
+}
+void EndDecodingPicturesAhead() {
+  zv::EndDecodingAhead();
 }
 
 int zvDraw::GetDesktopBits() {

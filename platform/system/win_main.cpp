@@ -61,7 +61,7 @@ int WinMain(zv::Host& host) {
   // threads while the window and the screen are set up; the loading waits for them. Not
   // sooner: once the program has a second thread, the C library locks every character read
   // from a file, and the display's set-up reads a large file a character at a time. The
-  // decoding's workers come first: a thread cannot be made while another opens a library.
+  // decoding's workers come first: making a thread waits while another thread opens a library.
   StartLoadingAssets();
   StartFontSetUp();
   if (!host.CreateMainWindow(kWindowTitle, kClientWidth, kClientHeight)) {

@@ -267,7 +267,7 @@ TEST_F(SpriteSlotTest, PicturesDecodedAheadLoadAsTheyWouldHaveThereAndThen) {
     ResetDrawState();
     host.ClearErrorBoxes();
     host.SetDesktopBits(c.aheadBits);
-    DecodePicturesAhead(names);
+    StartDecodingPicturesAhead(names);
     host.SetDesktopBits(c.screenBits);
     OpenScreen();
     std::vector<int> ahead;
@@ -301,7 +301,7 @@ TEST_F(SpriteSlotTest, PicturesDecodedAheadLoadAsTheyWouldHaveThereAndThen) {
 
 TEST_F(SpriteSlotTest, APictureDecodedAheadIsNotTakenAfterTheStartUpsLoading) {
   host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(2, 2, 0xFF0000));
-  DecodePicturesAhead({"IMAGE/A.BMP"});
+  StartDecodingPicturesAhead({"IMAGE/A.BMP"});
   zv::EndDecodingAhead();
   EXPECT_FALSE(zv::TakePictureDecodedAhead("IMAGE/A.BMP", zv::PixelFormat::Rgb888));
   host.AddResource("IMAGE/A.BMP", "BITMAP", MakeSolidBmp(2, 2, 0x0000FF));
