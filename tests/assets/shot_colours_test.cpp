@@ -230,9 +230,69 @@ TEST(ShotColours, EveryEnemyShotStandsOutFromItsStagesBackgroundAndTheSparks) {
   }
 }
 
-TEST(ShotColours, TheSparksAreSmallAndDim) {
-  // A bright spark the size of its cell, hundreds of times over, buries the shots it falls
-  // among: each is a few pixels of no great brightness.
+// The pictures a boss fight shows its boss in, every damage state of the three hulls: the
+// sparks flash over all of them.
+const char* const kBossHulls[] = {
+    "IMAGE/BOSS/BOSS11.BMP",   "IMAGE/BOSS/BOSS71.BMP",   "IMAGE/BOSS/BOSS71_1.BMP",
+    "IMAGE/BOSS/BOSS71_2.BMP", "IMAGE/BOSS/BOSS71_3.BMP", "IMAGE/BOSS/BOSS41.BMP",
+    "IMAGE/BOSS/BOSS41_1.BMP", "IMAGE/BOSS/BOSS41_2.BMP", "IMAGE/BOSS/BOSS41_3.BMP",
+};
+
+// The colour a hull reads as from afar: the median of each channel over its visible pixels.
+Rgb MedianColour(const zv::Picture& p) {
+  std::vector<double> channel[3];
+  for (std::uint32_t v : p.pixels) {
+    if (v == 0) continue;
+    const Rgb c = ColourOf(v);
+    channel[0].push_back(c.r);
+    channel[1].push_back(c.g);
+    channel[2].push_back(c.b);
+  }
+  if (channel[0].empty()) return {0, 0, 0};
+  double m[3];
+  for (int i = 0; i < 3; ++i) {
+    std::vector<double>& v = channel[i];
+    const auto mid = v.begin() + static_cast<std::ptrdiff_t>((v.size() - 1) / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    m[i] = *mid;
+  }
+  return {m[0], m[1], m[2]};
+}
+
+// What catches the eye in a spark: its pixels at least half as luminous as its brightest.
+std::vector<Rgb> CoreColours(const zv::Picture& p) {
+  double peak = 0;
+  for (std::uint32_t v : p.pixels)
+    if (v != 0) peak = std::max(peak, Luminance(ColourOf(v)));
+  std::vector<Rgb> core;
+  for (std::uint32_t v : p.pixels)
+    if (v != 0 && Luminance(ColourOf(v)) >= 0.5 * peak) core.push_back(ColourOf(v));
+  return core;
+}
+
+TEST(ShotColours, HullMedianAndSparkCoreOnSmallPictures) {
+  // The median takes the middle of each channel on its own, so it may be no pixel of the
+  // hull; transparent black is no part of the hull.
+  zv::Picture hull;
+  hull.width = 4;
+  hull.height = 1;
+  hull.pixels = {0x0ac81e, 0, 0x14645a, 0x1e963c};
+  const Rgb m = MedianColour(hull);
+  EXPECT_EQ(m.r, 20);
+  EXPECT_EQ(m.g, 150);
+  EXPECT_EQ(m.b, 60);
+  // The core keeps the white pixel and the near-white one, not the dim rim around them.
+  zv::Picture spark;
+  spark.width = 4;
+  spark.height = 1;
+  spark.pixels = {0xffffff, 0xf0f8ff, 0x0a8cb4, 0};
+  EXPECT_EQ(CoreColours(spark).size(), 2u);
+}
+
+TEST(ShotColours, EachSparkIsASmallBrightFlashOnEveryBossHull) {
+  // Hundreds of sparks fill the boss while the missiles strike it: each is a few pixels, so
+  // that together they do not bury the enemy's shots, and bright, so that each reads as a hit
+  // and not as dust.
   const zv::Picture p = MustLoadPicture(kSparks);
   int lit = 0, brightest = 0;
   for (std::uint32_t v : p.pixels) {
@@ -243,7 +303,20 @@ TEST(ShotColours, TheSparksAreSmallAndDim) {
   }
   EXPECT_GT(lit, 0);
   EXPECT_LE(lit, 16);
-  EXPECT_LE(brightest, 180);
+  EXPECT_GE(brightest, 220);
+
+  // Its core stands well off the colour of every hull it flashes on, the teal and the slate
+  // ones included.
+  const std::vector<Rgb> core = CoreColours(p);
+  ASSERT_FALSE(core.empty());
+  for (const char* name : kBossHulls) {
+    const Lab hull = ToLab(MedianColour(MustLoadPicture(name)));
+    const Rgb* nearest = &core[0];
+    for (const Rgb& c : core)
+      if (DeltaE(ToLab(c), hull) < DeltaE(ToLab(*nearest), hull)) nearest = &c;
+    EXPECT_GE(DeltaE(ToLab(*nearest), hull), 40)
+        << name << ": core pixel " << nearest->r << " " << nearest->g << " " << nearest->b;
+  }
 }
 
 // The ship's colours: hues from cyan (180) to blue (240), with a little room either side.

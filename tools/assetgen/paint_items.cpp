@@ -84,18 +84,24 @@ void PaintPowerItem(Canvas& c, int) {
 }
 
 void PaintHitSpark(Canvas& c, int) {
-  // Sparks struck off a boss by the ship's missiles: hundreds of them fill the boss and
-  // trickle down the field among the enemy's shots. Each is a small, dim twinkle in the
-  // missiles' cool colours, so that the cloud of them reads as sparks and every enemy shot
-  // stays plain over it: a 2x2 core with a darker pixel on each of its sides, set pixel by
-  // pixel since a painted glow would not stay this small.
-  const Rgb core = Hex(0x108cb4), side = Hex(0x145a6e);
-  for (int y = 5; y < 9; ++y)
-    for (int x = 5; x < 9; ++x) {
-      const bool inner = x >= 6 && x < 8 && y >= 6 && y < 8;
-      const bool corner = (x == 5 || x == 8) && (y == 5 || y == 8);
-      if (!corner) c.Over(x, y, inner ? core : side, 1);
-    }
+  // Sparks struck off a boss by the ship's missiles: hundreds of them flicker over the hull and
+  // trickle down the field among the enemy's shots. Each is a small, sharp flash: a white-hot
+  // pixel and a near-white cross around it, bright on every hull (the slate, teal and crimson
+  // ones alike), inside a rim and four points of the missiles' own cyan. Warm colours are the
+  // enemy's: a gold or orange rim would be taken for their shots. Thirteen pixels, set one by
+  // one since a painted glow would not stay this small: a bigger or softer spark, hundreds of
+  // times over, would bury the shots it falls among.
+  struct Dot {
+    int dx, dy;
+    Rgb colour;
+  };
+  const Rgb white = Hex(0xffffff), hot = Hex(0xf0f8ff), rim = Hex(0x32befa), point = Hex(0x0a8cb4);
+  const Dot dots[] = {
+      {0, 0, white}, {-1, 0, hot},   {1, 0, hot},   {0, -1, hot}, {0, 1, hot},
+      {-1, -1, rim}, {1, -1, rim},   {-1, 1, rim},  {1, 1, rim},  {-2, 0, point},
+      {2, 0, point}, {0, -2, point}, {0, 2, point},
+  };
+  for (const Dot& d : dots) c.Over(7 + d.dx, 7 + d.dy, d.colour, 1);
 }
 
 void PaintBombRing(Canvas& c, int) {
