@@ -1,8 +1,9 @@
 // The generated tunes and sounds mixed as the program mixes them, rendered offline: the two tunes
-// equally loud, the music heard under a held trigger, and no sample at full scale even while a
-// boss blows up.
+// equally loud and centred on silence, the music heard under a held trigger, and no sample at
+// full scale even while a boss blows up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -113,6 +114,55 @@ TEST(MixLevels, TheTwoTunesAreEquallyLoudAndWellAboveTheNoise) {
   EXPECT_NEAR(stage.rmsDb, ending.rmsDb, 2.0);
   EXPECT_LT(stage.peak, 32767);
   EXPECT_LT(ending.peak, 32767);
+}
+
+// The worst window of a channel of the mix: its mean against its level.
+struct Offset {
+  double ratio = 0;     // |mean| / RMS
+  double at = 0;        // the window's start, in seconds
+  double quietest = 0;  // the lowest RMS of any window
+};
+
+Offset WorstOffset(const std::vector<std::int16_t>& out, int channel, double windowSeconds) {
+  // Running sums over the channel's frames.
+  std::vector<double> sum{0}, squares{0};
+  for (std::size_t i = channel; i < out.size(); i += 2) {
+    sum.push_back(sum.back() + out[i]);
+    squares.push_back(squares.back() + double(out[i]) * out[i]);
+  }
+  const long window = static_cast<long>(windowSeconds * kRate), frames = long(sum.size()) - 1;
+  Offset worst;
+  worst.quietest = 1e9;
+  for (long start = 0; start + window <= frames; start += kRate / 2) {
+    const double mean = (sum[start + window] - sum[start]) / window;
+    const double rms = std::sqrt((squares[start + window] - squares[start]) / window);
+    worst.quietest = std::min(worst.quietest, rms);
+    const double ratio = rms > 0 ? std::fabs(mean) / rms : 0;
+    if (ratio > worst.ratio) worst = {ratio, double(start) / kRate, worst.quietest};
+  }
+  return worst;
+}
+
+TEST(MixLevels, BothTunesStayCentredOnSilence) {
+  if (FindGeneralMidiSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  // Each tune over its whole length, in every stretch of 15 seconds half a second apart: the
+  // mean of each channel stays within a hundredth of its level. The synthesizer's own offset
+  // reached a sixth of it over single seconds of the stage tune.
+  const struct {
+    const char* tune;
+    double seconds;
+  } tunes[] = {{"MIDI/MBGM15.MID", 64}, {"MIDI/MBGM19.MID", 57}};
+  for (const auto& t : tunes) {
+    SCOPED_TRACE(t.tune);
+    OfflineMix mix(t.tune);
+    ASSERT_TRUE(mix.HasSynth());
+    const std::vector<std::int16_t> out = mix.Render(t.seconds);
+    for (int channel = 0; channel < 2; ++channel) {
+      const Offset worst = WorstOffset(out, channel, 15);
+      EXPECT_GT(worst.quietest, 1000) << "the tune plays all along, channel " << channel;
+      EXPECT_LE(worst.ratio, 0.01) << "channel " << channel << ", 15 s from " << worst.at << " s";
+    }
+  }
 }
 
 TEST(MixLevels, AHeldTriggerLeavesTheMusicHeard) {

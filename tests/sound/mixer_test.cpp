@@ -174,26 +174,115 @@ TEST(Mixer, SoftLimiterFollowsToTheKneeAndNeverReachesFullScale) {
 }
 
 TEST(Mixer, MusicIsMixedUnderTheEffects) {
+  // The highest tone there is: a quarter of full scale, up and down on every frame, and upside
+  // down on the right.
   struct Tone : MusicSource {
     void RenderAdd(float* l, float* r, int frames) override {
-      for (int i = 0; i < frames; ++i) l[i] += 0.25f, r[i] -= 0.25f;
-      rendered += frames;
+      for (int i = 0; i < frames; ++i, ++rendered) {
+        const float s = rendered % 2 == 0 ? 0.25f : -0.25f;
+        l[i] += s;
+        r[i] -= s;
+      }
     }
     int rendered = 0;
   } tone;
   Mixer mixer(kRate);
   mixer.SetMusic(&tone);
   const int v = mixer.CreateVoice(Format(1, 16), Samples16({1000}));
+  // Long enough to run over many internal blocks, and for the tone's start to have settled.
+  Render(mixer, 4000);
+  EXPECT_EQ(tone.rendered, 4000);
   mixer.Play(v);
-  // Long enough to run over several internal blocks. The music comes in at its own level.
   const std::vector<std::int16_t> out = Render(mixer, 1000);
-  // The synthesizer's quarter of full scale is brought up to sit level with the effects.
+  // The synthesizer's quarter of full scale is brought up to sit level with the effects, and
+  // the effect adds on top of it.
   const int music = 10650;
-  EXPECT_EQ(tone.rendered, 1000);
   EXPECT_EQ(out[0], music + 1000);
   EXPECT_EQ(out[1], -music + 1000);
-  EXPECT_EQ(out[2 * 999], music);
-  EXPECT_EQ(out[2 * 999 + 1], -music);
+  EXPECT_EQ(out[2], -music);
+  EXPECT_EQ(out[3], music);
+  EXPECT_EQ(out[2 * 999], -music);
+  EXPECT_EQ(out[2 * 999 + 1], music);
+}
+
+// Music for the tests of its high-pass: a sine riding on a constant offset (full scale 1) on
+// the left and the same upside down on the right, its phase carried on from call to call.
+struct OffsetTone : MusicSource {
+  OffsetTone(float offset, float tone, int hz) : offset(offset), tone(tone), hz(hz) {}
+  void RenderAdd(float* l, float* r, int frames) override {
+    for (int i = 0; i < frames; ++i, ++rendered) {
+      const double turns = static_cast<double>(hz) * rendered / kRate;
+      const float s = offset + tone * static_cast<float>(std::sin(2 * 3.14159265358979 * turns));
+      l[i] += s;
+      r[i] -= s;
+    }
+  }
+  float offset, tone;
+  int hz;
+  long rendered = 0;
+};
+
+struct Figures {
+  double mean, rms;
+};
+Figures Measure(const std::vector<std::int16_t>& channel) {
+  double sum = 0, squares = 0;
+  for (std::int16_t v : channel) {
+    sum += v;
+    squares += double(v) * v;
+  }
+  return {sum / channel.size(), std::sqrt(squares / channel.size())};
+}
+
+std::vector<std::int16_t> Right(const std::vector<std::int16_t>& out) {
+  std::vector<std::int16_t> r;
+  for (std::size_t i = 1; i < out.size(); i += 2) r.push_back(out[i]);
+  return r;
+}
+
+TEST(Mixer, AnOffsetOnTheMusicDiesAwayAndItsNotesKeepTheirLevel) {
+  {
+    // An offset alone comes through at first, as the start of any note would, and is gone
+    // from both sides within half a second.
+    OffsetTone offset(0.25f, 0, 0);
+    Mixer mixer(kRate);
+    mixer.SetMusic(&offset);
+    const std::vector<std::int16_t> first = Render(mixer, 1);
+    EXPECT_GE(first[0], 10600);
+    EXPECT_LE(first[1], -10600);
+    Render(mixer, kRate / 2 - 1);
+    EXPECT_EQ(Render(mixer, kRate / 2), std::vector<std::int16_t>(kRate, 0));
+  }
+  // A low bass note of 55 Hz on a large offset: once the offset has died away, the note keeps
+  // its level, its sine at the music's level to within half a percent, and what is left of the
+  // offset is less than a step of the output.
+  OffsetTone bass(0.2f, 0.3f, 55);
+  Mixer mixer(kRate);
+  mixer.SetMusic(&bass);
+  Render(mixer, kRate);
+  const std::vector<std::int16_t> second = Render(mixer, kRate);  // 55 whole turns
+  const double level = 0.3 * Mixer::kMusicLevel * 32768 / std::sqrt(2.0);
+  for (const Figures& f : {Measure(Left(second)), Measure(Right(second))}) {
+    EXPECT_LT(std::fabs(f.mean), 1.0);
+    EXPECT_NEAR(f.rms, level, level * 0.005);
+  }
+}
+
+TEST(Mixer, TheMusicsHighPassCarriesOnFromCallToCall) {
+  // The same music rendered in one call, and in calls of 100 frames that split the mixer's
+  // blocks unevenly: the filter's memory is carried over every seam, so that not one sample
+  // differs.
+  OffsetTone whole(0.2f, 0.3f, 440), pieces(0.2f, 0.3f, 440);
+  Mixer once(kRate), inPieces(kRate);
+  once.SetMusic(&whole);
+  inPieces.SetMusic(&pieces);
+  const std::vector<std::int16_t> expected = Render(once, 3000);
+  std::vector<std::int16_t> got;
+  for (int done = 0; done < 3000; done += 100) {
+    const std::vector<std::int16_t> part = Render(inPieces, 100);
+    got.insert(got.end(), part.begin(), part.end());
+  }
+  EXPECT_EQ(got, expected);
 }
 
 TEST(Mixer, WithAClockSoundsStartAndStopAsFarIntoTheNextBlockAsTheyCameLate) {

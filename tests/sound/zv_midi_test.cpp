@@ -255,18 +255,24 @@ TEST_F(MusicTest, WithoutASoundDeviceTheCommandsStillGoOut) {
   EXPECT_TRUE(host.ErrorBoxes().empty());
 }
 
-// A synthesizer that hums whatever it is sent, so that the test hears whether it is played.
+// A synthesizer that hums whatever it is sent, so that the test hears whether it is played:
+// the highest tone there is, at a quarter of full scale (a steady offset would not be heard,
+// as the music's high-pass takes it out).
 class HummingSynth : public MidiOutput {
  public:
   void Send(std::uint8_t, std::uint8_t, std::uint8_t) override {}
   void AllNotesOff() override {}
   void Reset() override {}
   void RenderAdd(float* left, float* right, int frames) override {
-    for (int i = 0; i < frames; ++i) {
-      left[i] += 0.25f;
-      right[i] += 0.25f;
+    for (int i = 0; i < frames; ++i, ++rendered_) {
+      const float s = rendered_ % 2 == 0 ? 0.25f : -0.25f;
+      left[i] += s;
+      right[i] += s;
     }
   }
+
+ private:
+  long rendered_ = 0;
 };
 
 class MusicSynthTest : public MusicTest {
@@ -291,6 +297,7 @@ TEST_F(MusicSynthTest, TheMusicLetsGoOfASynthesizerThatTheHookDrops) {
   zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
   ASSERT_GT(Peak(256), 0) << "the hum is heard";
   SetMusicSynthMaker(nullptr);
+  host.PullAudio(8820);  // what the music's high-pass still held of the hum dies away
   EXPECT_EQ(Peak(256), 0) << "the dropped synthesizer is not played any more";
 
   // Dropped while it is still being made: it is not handed to the music afterwards.

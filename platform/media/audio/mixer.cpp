@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // Volume and pan are in hundredths of a decibel: -2000 is a tenth of the amplitude.
 float DecibelGain(int hundredths) {
   if (hundredths <= Mixer::kMinVolume) return 0.0f;
@@ -14,7 +16,13 @@ float DecibelGain(int hundredths) {
 
 }  // namespace
 
-Mixer::Mixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 44100) {}
+Mixer::Mixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 44100) {
+  // The analogue high-pass s / (s + w) carried over to the output rate by the bilinear
+  // transform: no gain at all for a constant, the full gain at the top of the range.
+  const double k = std::tan(kPi * kMusicHighPassHz / outputRate_);
+  musicPole_ = (1 - k) / (1 + k);
+  musicGain_ = 1 / (1 + k);
+}
 
 bool Mixer::CanPlay(const WaveFormat& f) {
   const bool pcm = f.tag == kWaveFormatPcm || f.tag == kWaveFormatExtensible;
@@ -197,6 +205,20 @@ void Mixer::MixVoiceWithChanges(Voice& v, int frames) {
   v.pendingCount = kept;
 }
 
+// The difference of successive inputs carries no offset, and each output keeps a little less
+// of the last: a constant input dies away, while the notes pass as they are.
+void Mixer::HighPassMusic(float* samples, int frames, HighPass& state) const {
+  for (int i = 0; i < frames; ++i) {
+    const double in = samples[i];
+    state.out = musicGain_ * (in - state.in) + musicPole_ * state.out;
+    state.in = in;
+    samples[i] = static_cast<float>(state.out);
+  }
+  // Over a long silence the output falls towards zero for ever: it is let go well before it
+  // reaches the tiny numbers that the processor is slow to work with.
+  if (std::fabs(state.out) < 1e-20) state.out = 0;
+}
+
 float Mixer::Limit(float x) {
   const float size = std::fabs(x);
   if (size <= kLimiterKnee) return x;
@@ -215,12 +237,15 @@ void Mixer::Render(std::int16_t* out, int frames) {
     std::fill_n(left_.begin(), n, 0.0f);
     std::fill_n(right_.begin(), n, 0.0f);
     if (music_) {
-      // The music goes first onto the silent block, so it is brought to its level in place.
+      // The music goes first onto the silent block, so it is brought to its level and rid of
+      // its offset in place.
       music_->RenderAdd(left_.data(), right_.data(), n);
       for (int i = 0; i < n; ++i) {
         left_[i] *= kMusicLevel;
         right_[i] *= kMusicLevel;
       }
+      HighPassMusic(left_.data(), n, musicLeft_);
+      HighPassMusic(right_.data(), n, musicRight_);
     }
     for (Voice& v : voices_) {
       if (v.exists && (v.playing || v.pendingCount > 0)) MixVoiceWithChanges(v, n);

@@ -2,7 +2,8 @@
 // Our own software mixer: every copy of a sound effect is a voice that plays its samples once
 // from the first, resampled to the output rate by its frequency, scaled by its volume (in
 // hundredths of a decibel, 0 = full) and its pan. The music is rendered into the same output
-// at its own level, and the sum passes a soft limiter instead of clipping.
+// at its own level, through a high-pass that takes out any offset, and the sum passes a soft
+// limiter instead of clipping.
 //
 // Not thread-safe: the audio callback renders, and the main thread changes voices only while
 // it holds the lock that the callback takes to render (SoundLock).
@@ -26,6 +27,13 @@ class Mixer {
   // The synthesizer renders the music with headroom for its busiest bars; here it is brought up
   // to sit level with the effects, which play at their files' own level (their volume 0).
   static constexpr float kMusicLevel = 1.3f;
+  // The synthesizer's output sits off the centre line by a varying offset (as much as a sixth
+  // of its level over a second of the stage tune), which would push every effect on top of it
+  // towards one side of the limiter. The music passes a first-order high-pass with its corner
+  // here, far below the lowest note: an offset falls to a twentieth of itself within a tenth of
+  // a second, and the tune keeps its level (a bass note at 40 Hz loses under a tenth of a
+  // decibel).
+  static constexpr double kMusicHighPassHz = 5.0;
   // The output follows the mix up to the knee and bends smoothly from there towards the
   // ceiling, which it never reaches: many copies adding up sound squeezed, never clipped.
   static constexpr float kLimiterKnee = 0.8f;
@@ -111,8 +119,21 @@ class Mixer {
   void Schedule(Voice& v, Change change);
   static void Apply(Voice& v, Change change);
 
+  // One channel of the music's high-pass: the input and output of the last frame, carried
+  // from block to block and call to call, and on when a tune starts again or another begins:
+  // forgetting them while the synthesizer still rings would put a step into the output. In
+  // double precision: with its pole this near 1, the rounding of floats would add up to an
+  // offset of its own.
+  struct HighPass {
+    double in = 0, out = 0;
+  };
+  void HighPassMusic(float* samples, int frames, HighPass& state) const;
+
   static constexpr int kBlock = 256;
   int outputRate_;
+  double musicPole_;  // how much of its last output the high-pass keeps from frame to frame
+  double musicGain_;  // and how much of the step from the last input it takes
+  HighPass musicLeft_, musicRight_;
   MusicSource* music_ = nullptr;
   std::function<double()> clock_;
   double lastRenderAt_ = 0;  // clock time of the last Render call
