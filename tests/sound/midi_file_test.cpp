@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stop_token>
 
 #include "smf_builder.h"
 
@@ -73,17 +74,89 @@ TEST(MidiFile, ManyTracksMergeInTimeWithEarlierTracksFirstOnOneTick) {
   EXPECT_EQ(Notes(*song), expected);
 }
 
-TEST(MidiFile, ATuneOfMoreEventsThanASequencerHoldsIsRefused) {
-  const auto tune = [](std::size_t events) {
-    Bytes body = Ev(0, {0x90, 60, 100});
-    // On a running status: three bytes an event.
-    for (std::size_t i = 1; i < events; ++i) body.insert(body.end(), {0, 60, 0});
-    return Smf(0, 96, {Track(Concat({body, EndOfTrack(0)}))});
+// A file of exactly `events` events in all, their end-of-track markers included, and the
+// channel messages and tempo changes a reading of it keeps.
+enum class Fill { kTempos, kNotes, kMixed, kTwoTracks, kNoEndMarker };
+struct Filled {
+  Bytes file;
+  std::size_t messages = 0, tempos = 0;
+};
+Filled FillTune(Fill fill, std::size_t events) {
+  const Bytes tempo = Tempo(1, 500000);
+  const Bytes note = Ev(1, {0x90, 60, 100});
+  const Bytes runningNote = Ev(1, {61, 100});
+  switch (fill) {
+    case Fill::kTempos:
+      return {Smf(0, 96, {Track(Concat({Repeated(tempo, events - 1), EndOfTrack(0)}))}), 0,
+              events - 1};
+    case Fill::kNotes:
+      return {Smf(0, 96, {Track(Concat({note, Repeated(runningNote, events - 2), EndOfTrack(0)}))}),
+              events - 1, 0};
+    case Fill::kMixed: {
+      // A note, a tempo change, a system exclusive message and a text, over and over.
+      const Bytes kinds[] = {note, tempo, Ev(0, {0xF0, 0x01, 0xF7}), TextEvent(0, 2)};
+      Filled out;
+      Bytes body;
+      for (std::size_t i = 0; i + 1 < events; ++i) {
+        body.insert(body.end(), kinds[i % 4].begin(), kinds[i % 4].end());
+        if (i % 4 == 0) ++out.messages;
+        if (i % 4 == 1) ++out.tempos;
+      }
+      out.file = Smf(0, 96, {Track(Concat({body, EndOfTrack(0)}))});
+      return out;
+    }
+    case Fill::kTwoTracks: {
+      // The events of both tracks count together.
+      const std::size_t first = events / 2;
+      return {
+          Smf(1, 96,
+              {Track(Concat({Repeated(tempo, first - 1), EndOfTrack(0)})),
+               Track(Concat({note, Repeated(runningNote, events - first - 2), EndOfTrack(0)}))}),
+          events - first - 1, first - 1};
+    }
+    case Fill::kNoEndMarker:
+      return {Smf(0, 96, {Track(Concat({note, Repeated(runningNote, events - 1)}))}), events, 0};
+  }
+  return {};
+}
+
+TEST(MidiFile, EveryEventCountsTowardTheCap) {
+  const struct {
+    const char* what;
+    Fill fill;
+  } cases[] = {
+      {"tempo changes only", Fill::kTempos},
+      {"notes only", Fill::kNotes},
+      {"notes, tempo changes, system exclusive messages and texts", Fill::kMixed},
+      {"tempo changes and notes in two tracks", Fill::kTwoTracks},
+      {"notes without an end marker", Fill::kNoEndMarker},
   };
-  const std::optional<MidiSong> most = ParseMidiFile(tune(kMaxMidiEvents));
-  ASSERT_TRUE(most);
-  EXPECT_EQ(most->events.size(), kMaxMidiEvents);
-  EXPECT_FALSE(ParseMidiFile(tune(kMaxMidiEvents + 1)));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Filled most = FillTune(c.fill, kMaxMidiEvents);
+    EXPECT_TRUE(IsMidiFile(most.file));
+    const std::optional<MidiSong> song = ParseMidiFile(most.file);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->events.size(), most.messages);
+    EXPECT_EQ(song->tempos.size(), most.tempos);
+
+    const Filled over = FillTune(c.fill, kMaxMidiEvents + 1);
+    EXPECT_FALSE(IsMidiFile(over.file));
+    EXPECT_FALSE(ParseMidiFile(over.file));
+  }
+}
+
+TEST(MidiFile, AReadingAskedToStopGivesUp) {
+  const Bytes file = FillTune(Fill::kTwoTracks, kMaxMidiEvents).file;
+  std::stop_source source;
+  ASSERT_TRUE(ParseMidiFile(file, source.get_token()));
+  const std::optional<MidiSong> song = ParseMidiFile(file);
+  const std::size_t all = ScheduleMidiSong(*song, 44100, source.get_token()).events.size();
+  EXPECT_EQ(all, song->events.size());
+
+  source.request_stop();
+  EXPECT_FALSE(ParseMidiFile(file, source.get_token()));
+  EXPECT_LT(ScheduleMidiSong(*song, 44100, source.get_token()).events.size(), all);
 }
 
 TEST(MidiFile, RefusesBrokenFiles) {
@@ -122,7 +195,10 @@ TEST(MidiFile, RefusesBrokenFiles) {
                           EndOfTrack(0)}))})},
       {"system_message_in_file", Smf(0, 96, {Track(Concat({Ev(0, {0xF8}), EndOfTrack(0)}))})},
   };
-  for (const Case& c : cases) EXPECT_FALSE(ParseMidiFile(c.file)) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ParseMidiFile(c.file)) << c.name;
+    EXPECT_FALSE(IsMidiFile(c.file)) << c.name;
+  }
 }
 
 TEST(MidiFile, TrackWithoutEndMarkerEndsAtItsLastEvent) {
@@ -167,6 +243,8 @@ TEST(MidiFile, SurvivesTruncationAndCorruption) {
   ASSERT_TRUE(ParseMidiFile(valid));
   auto check = [](const Bytes& file) {
     const std::optional<MidiSong> song = ParseMidiFile(file);
+    // The check that answers the open command at once says what the reading finds.
+    ASSERT_EQ(IsMidiFile(file), song.has_value());
     if (!song) return;
     for (const MidiEvent& e : song->events) {
       ASSERT_GE(e.status, 0x80);

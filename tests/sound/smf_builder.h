@@ -34,6 +34,19 @@ inline Bytes Tempo(std::uint32_t delta, std::uint32_t microsPerQuarter) {
                     static_cast<std::uint8_t>(microsPerQuarter)});
 }
 
+// A text event of `length` letters: room in a file that costs its reading one event.
+inline Bytes TextEvent(std::uint32_t delta, std::uint32_t length) {
+  return Concat({Vlq(delta), Bytes{0xFF, 0x01}, Vlq(length), Bytes(length, 'x')});
+}
+
+// `count` copies of one event, one after another.
+inline Bytes Repeated(const Bytes& event, std::size_t count) {
+  Bytes out;
+  out.reserve(event.size() * count);
+  for (std::size_t i = 0; i < count; ++i) out.insert(out.end(), event.begin(), event.end());
+  return out;
+}
+
 inline Bytes Track(const Bytes& events) {
   Bytes out{'M', 'T', 'r', 'k'};
   PutBe(out, static_cast<std::uint32_t>(events.size()), 4);

@@ -47,8 +47,21 @@ std::uint16_t Be16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
 }
 
-// Reads one track's events into `song`; returns the track's end tick, or -1 when broken.
-std::int64_t ReadTrack(std::span<const std::uint8_t> track, MidiSong& song) {
+// A long reading looks this often (in events) whether it is still wanted.
+constexpr std::size_t kStopCheckEvents = 4096;
+
+// One pass over the tracks: what it has counted, and where it keeps what it reads (nowhere
+// when `song` is null).
+struct Pass {
+  MidiSong* song = nullptr;
+  std::stop_token stop;
+  std::size_t events = 0;    // every event read, of whatever kind
+  std::size_t messages = 0;  // the channel messages among them
+  std::size_t tempos = 0;    // the tempo changes kept
+};
+
+// Reads one track; returns the track's end tick, or -1 when broken, over the cap or stopped.
+std::int64_t ReadTrack(std::span<const std::uint8_t> track, Pass& pass) {
   Reader r(track);
   std::int64_t tick = 0;
   std::uint8_t running = 0;
@@ -57,6 +70,8 @@ std::int64_t ReadTrack(std::span<const std::uint8_t> track, MidiSong& song) {
     std::uint8_t status;
     if (!r.Vlq(delta) || !r.Byte(status)) return -1;
     tick += delta;
+    if (++pass.events > kMaxMidiEvents) return -1;
+    if (pass.events % kStopCheckEvents == 0 && pass.stop.stop_requested()) return -1;
     if (status == 0xFF) {
       std::uint8_t type;
       std::uint32_t length;
@@ -65,7 +80,10 @@ std::int64_t ReadTrack(std::span<const std::uint8_t> track, MidiSong& song) {
       if (type == 0x51 && length >= 3) {
         const std::uint8_t* p = r.Here();
         const std::uint32_t tempo = static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
-        if (tempo > 0) song.tempos.push_back({tick, tempo});
+        if (tempo > 0) {
+          ++pass.tempos;
+          if (pass.song) pass.song->tempos.push_back({tick, tempo});
+        }
       }
       r.Skip(length);
       running = 0;
@@ -97,22 +115,66 @@ std::int64_t ReadTrack(std::span<const std::uint8_t> track, MidiSong& song) {
       if (!r.Byte(second)) return -1;
       e.data2 = second & 0x7F;
     }
-    if (song.events.size() == kMaxMidiEvents) return -1;
-    song.events.push_back(e);
+    ++pass.messages;
+    if (pass.song) pass.song->events.push_back(e);
   }
   // A track without its end marker ends with its last event.
   return tick;
 }
 
+struct Header {
+  int division = 0;
+  int tracks = 0;
+  std::size_t firstChunk = 0;
+};
+
+std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return std::nullopt;
+  const std::uint32_t headerSize = Be32(&bytes[4]);
+  if (headerSize < 6 || headerSize > bytes.size() - 8) return std::nullopt;
+  const int format = Be16(&bytes[8]);
+  const std::int16_t division = static_cast<std::int16_t>(Be16(&bytes[12]));
+  if (format > 2 || division == 0) return std::nullopt;
+  if (division < 0 && (bytes[13] == 0)) return std::nullopt;  // SMPTE with no ticks per frame
+  return Header{division, Be16(&bytes[10]), 8 + headerSize};
+}
+
+// Reads the tracks the header announces (chunks of other kinds are passed over); returns the
+// latest end of track, or -1 when the file is broken, over the cap or stopped. With `runs`,
+// notes where each track's events begin in the song, as each track's come in tick order.
+std::int64_t ReadTracks(std::span<const std::uint8_t> bytes, const Header& header, Pass& pass,
+                        std::vector<std::size_t>* runs) {
+  std::size_t at = header.firstChunk;
+  int found = 0;
+  std::int64_t endTick = 0;
+  while (found < header.tracks && bytes.size() - at >= 8) {
+    const std::size_t size = Be32(&bytes[at + 4]);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) return -1;
+    if (std::memcmp(&bytes[at], "MTrk", 4) == 0) {
+      const std::int64_t end = ReadTrack(bytes.subspan(body, size), pass);
+      if (end < 0) return -1;
+      endTick = std::max(endTick, end);
+      ++found;
+      if (runs && pass.song->events.size() > runs->back())
+        runs->push_back(pass.song->events.size());
+    }
+    at = body + size;
+  }
+  return found == 0 ? -1 : endTick;
+}
+
 // Merges the tracks' runs of events into one tick order, two neighbours at a time: a file of
 // many long tracks costs no more than a sort, and a file of one track costs nothing. Events of
-// one tick keep their order, earlier tracks first.
-void MergeRuns(std::vector<MidiEvent>& events, std::vector<std::size_t>& runs) {
+// one tick keep their order, earlier tracks first. False when stopped before the end.
+bool MergeRuns(std::vector<MidiEvent>& events, std::vector<std::size_t>& runs,
+               const std::stop_token& stop) {
   if (runs.back() != events.size()) runs.push_back(events.size());
   const auto byTick = [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; };
   while (runs.size() > 2) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i + 2 < runs.size(); i += 2) {
+      if (stop.stop_requested()) return false;
       std::inplace_merge(events.begin() + runs[i], events.begin() + runs[i + 1],
                          events.begin() + runs[i + 2], byTick);
       runs[kept++] = runs[i];
@@ -121,46 +183,37 @@ void MergeRuns(std::vector<MidiEvent>& events, std::vector<std::size_t>& runs) {
     runs[kept++] = runs.back();
     runs.resize(kept);
   }
+  return true;
 }
 
 }  // namespace
 
-std::optional<MidiSong> ParseMidiFile(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return std::nullopt;
-  const std::uint32_t headerSize = Be32(&bytes[4]);
-  if (headerSize < 6 || headerSize > bytes.size() - 8) return std::nullopt;
-  MidiSong song;
-  const int format = Be16(&bytes[8]);
-  const int tracks = Be16(&bytes[10]);
-  const std::int16_t division = static_cast<std::int16_t>(Be16(&bytes[12]));
-  if (format > 2 || division == 0) return std::nullopt;
-  if (division < 0 && (bytes[13] == 0)) return std::nullopt;  // SMPTE with no ticks per frame
-  song.division = division;
+bool IsMidiFile(std::span<const std::uint8_t> bytes) {
+  const std::optional<Header> header = ReadHeader(bytes);
+  Pass check;
+  return header && ReadTracks(bytes, *header, check, nullptr) >= 0;
+}
 
-  // Most events take three bytes or more: room for them at once spares the copies of a
-  // growing list.
-  song.events.reserve(std::min<std::size_t>(bytes.size() / 3, kMaxMidiEvents));
-  std::size_t at = 8 + headerSize;
-  int found = 0;
-  // Each track's events come in tick order; where each begins, for the merge below.
+std::optional<MidiSong> ParseMidiFile(std::span<const std::uint8_t> bytes, std::stop_token stop) {
+  const std::optional<Header> header = ReadHeader(bytes);
+  if (!header) return std::nullopt;
+  // A first pass only counts: a file that is refused costs no memory, and one that is taken
+  // is read into lists of the size it needs, never copied as they grow.
+  Pass count{.stop = stop};
+  if (ReadTracks(bytes, *header, count, nullptr) < 0) return std::nullopt;
+  MidiSong song;
+  song.division = header->division;
+  song.events.reserve(count.messages);
+  song.tempos.reserve(count.tempos);
+  Pass keep{.song = &song, .stop = stop};
   std::vector<std::size_t> runs = {0};
-  while (found < tracks && bytes.size() - at >= 8) {
-    const std::size_t size = Be32(&bytes[at + 4]);
-    const std::size_t body = at + 8;
-    if (size > bytes.size() - body) return std::nullopt;
-    if (std::memcmp(&bytes[at], "MTrk", 4) == 0) {
-      const std::int64_t end = ReadTrack(bytes.subspan(body, size), song);
-      if (end < 0) return std::nullopt;
-      song.endTick = std::max(song.endTick, end);
-      ++found;
-      if (song.events.size() > runs.back()) runs.push_back(song.events.size());
-    }
-    at = body + size;
+  song.endTick = ReadTracks(bytes, *header, keep, &runs);
+  if (song.endTick < 0 || !MergeRuns(song.events, runs, stop)) return std::nullopt;
+  // Tempo changes are in order already when one track holds them all, as it usually does.
+  const auto byTick = [](const MidiTempo& a, const MidiTempo& b) { return a.tick < b.tick; };
+  if (!std::is_sorted(song.tempos.begin(), song.tempos.end(), byTick)) {
+    std::stable_sort(song.tempos.begin(), song.tempos.end(), byTick);
   }
-  if (found == 0) return std::nullopt;
-  MergeRuns(song.events, runs);
-  std::stable_sort(song.tempos.begin(), song.tempos.end(),
-                   [](const MidiTempo& a, const MidiTempo& b) { return a.tick < b.tick; });
   return song;
 }
 
@@ -210,12 +263,13 @@ class TickClock {
 
 }  // namespace
 
-MidiSchedule ScheduleMidiSong(const MidiSong& song, int sampleRate) {
+MidiSchedule ScheduleMidiSong(const MidiSong& song, int sampleRate, std::stop_token stop) {
   MidiSchedule out;
   TickClock clock(song, sampleRate);
   out.events.reserve(song.events.size());
   std::int64_t tick = -1, frame = 0;
   for (const MidiEvent& e : song.events) {
+    if (out.events.size() % kStopCheckEvents == 0 && stop.stop_requested()) break;
     // Events of one tick share its frame.
     if (e.tick != tick) frame = clock.Frame(tick = e.tick);
     out.events.push_back({frame, e.status, e.data1, e.data2});

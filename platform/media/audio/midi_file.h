@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 struct MidiEvent {
@@ -27,14 +28,21 @@ struct MidiSong {
   std::int64_t endTick = 0;       // the latest end of track: the tune is over there
 };
 
-// The most channel messages a tune may hold: far more than any tune of the game's, and few
-// enough that opening one stays within a frame of the game's time.
+// The most events a tune may hold, of every kind: channel messages, tempo changes and the other
+// meta events, system exclusive messages and the end-of-track markers all count, as each costs
+// the reading its time. Far more than any tune of the game's, and few enough that reading one
+// stays within a few frames of the game's time.
 constexpr std::size_t kMaxMidiEvents = std::size_t{1} << 18;
 
 // nullopt for anything that is not a well-formed file: bad header, a chunk running past the
 // end, an event cut short, a data byte with no status to run on, more than kMaxMidiEvents
-// channel messages.
-std::optional<MidiSong> ParseMidiFile(std::span<const std::uint8_t> bytes);
+// events. Gives up (nullopt) as well once `stop` is asked to stop.
+std::optional<MidiSong> ParseMidiFile(std::span<const std::uint8_t> bytes,
+                                      std::stop_token stop = {});
+
+// Whether ParseMidiFile takes the file: the same reading, keeping nothing, so that it costs a
+// pass over the bytes and no memory.
+bool IsMidiFile(std::span<const std::uint8_t> bytes);
 
 // One channel message at its output frame.
 struct TimedMidiEvent {
@@ -48,4 +56,5 @@ struct MidiSchedule {
 };
 
 // Places every event at the output frame (at `sampleRate`) of its tick, following the tempo map.
-MidiSchedule ScheduleMidiSong(const MidiSong& song, int sampleRate);
+// Once `stop` is asked to stop it leaves the rest out: whoever asked drops the schedule.
+MidiSchedule ScheduleMidiSong(const MidiSong& song, int sampleRate, std::stop_token stop = {});
