@@ -95,7 +95,7 @@ int MciDevice::Open(const std::string& path) {
 }
 
 // Does what the game asked since the last block, in the order the commands have on the tune.
-void MciDevice::Carry(Orders& orders) {
+void MciDevice::ApplyOrders(Orders& orders) {
   if (orders.reset) {
     sequencer_.Unload();
     notifyPending_ = false;
@@ -125,7 +125,7 @@ void MciDevice::RenderAdd(float* left, float* right, int frames) {
     std::lock_guard<std::mutex> lock(handover_);
     std::swap(orders, orders_);
   }
-  Carry(orders);
+  ApplyOrders(orders);
   // In blocks no longer than the sequencer's budget block, so that a tune held back by its
   // budget goes on in the next block rather than in the next call.
   bool ended = false;

@@ -57,7 +57,8 @@ class MciDevice : public MusicSource {
 
   int Open(const std::string& path);
   void Log(std::string_view command);
-  void Carry(Orders& orders);
+  // The audio thread: does to the sequencer and the synthesizer what the commands asked.
+  void ApplyOrders(Orders& orders);
 
   // The game's thread only.
   int sampleRate_ = 44100;
