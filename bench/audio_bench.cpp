@@ -69,6 +69,8 @@ void BM_TickZeroTuneBlock(benchmark::State& state) {
   std::string reply;
   music.Send("open \"" + path + "\" type sequencer alias midi", reply);
   music.Send("play midi notify", reply);
+  // Tunes this large are read on a thread of their own; every timed block plays the tune.
+  music.WaitForReading();
   std::vector<float> left(kBlock), right(kBlock);
   for (auto _ : state) {
     music.RenderAdd(left.data(), right.data(), kBlock);

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <stop_token>
 
 #include "platform/media/audio/mci.h"
 #include "platform/media/audio/mci_device.h"
 #include "platform/media/audio/midi_synth.h"
+#include "reading_gate.h"
 #include "smf_builder.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -35,10 +38,19 @@ class RecordingSynth : public MidiOutput {
 
 // A tune at 44100 frames a second: 96 ticks a quarter at 120 beats a minute, so a tick is
 // 229.6875 frames; the tune ends at tick 192 (frame 44100), after its last note at tick 96.
+// Its first message chooses `program`.
+Bytes ShortTuneEvents(std::uint8_t program = 0) {
+  return Concat({Ev(0, {0xC0, program}), Ev(0, {0x90, 60, 100}), Ev(48, {0x90, 64, 100}),
+                 Ev(48, {0x80, 60, 0}), Ev(0, {0x80, 64, 0}), EndOfTrack(96)});
+}
 Bytes ShortTune() {
-  return Smf(0, 96,
-             {Track(Concat({Ev(0, {0xC0, 0}), Ev(0, {0x90, 60, 100}), Ev(48, {0x90, 64, 100}),
-                            Ev(48, {0x80, 60, 0}), Ev(0, {0x80, 64, 0}), EndOfTrack(96)}))});
+  return Smf(0, 96, {Track(ShortTuneEvents())});
+}
+// The same tune behind a text long enough that the device reads it on a thread of its own.
+Bytes LargeShortTune(std::uint8_t program = 0) {
+  return Smf(
+      0, 96,
+      {Track(Concat({TextEvent(0, MciDevice::kReadAtOnceBytes), ShortTuneEvents(program)}))});
 }
 
 void Render(MusicSource& music, int frames, int chunk) {
@@ -262,6 +274,169 @@ TEST_F(MciDeviceTest, ResumedTuneEndsWhereTheFileEnds) {
   Send("play midi notify");
   Render(device, 34100, 100);
   EXPECT_EQ(notices, (std::vector<std::int64_t>{10000 + 7000 + 34100}));
+}
+
+// A tune larger than the device reads where it opens it, read on a thread of its own that the
+// test holds at its start.
+class MciReadingTest : public MciDeviceTest {
+ protected:
+  void SetUp() override {
+    MciDeviceTest::SetUp();
+    device.SetBeforeReading(gate.Hook());
+    large = WriteTempFile("large_tune.mid", LargeShortTune());
+  }
+  // Lets the reading go and waits until its tune is handed over (or dropped).
+  void FinishReading() {
+    gate.Open();
+    device.WaitForReading();
+  }
+  static std::vector<RecordingSynth::Sent> ShortTuneAt(std::int64_t start, int program = 0) {
+    return {{start, 0xC0, program, 0},
+            {start, 0x90, 60, 100},
+            {start + 11025, 0x90, 64, 100},
+            {start + 22050, 0x80, 60, 0},
+            {start + 22050, 0x80, 64, 0}};
+  }
+
+  ReadingGate gate;
+  std::string large;
+};
+
+TEST_F(MciReadingTest, ALargeTuneIsAnsweredAtOnceAndPlaysFromItsStartOnceRead) {
+  // The answer comes while the reading has not even begun.
+  ASSERT_EQ(Send(Open(large)), kMciOk);
+  EXPECT_TRUE(device.IsOpen());
+  Send("seek midi to start");
+  Send("play midi notify");
+  Send("status midi mode");
+  EXPECT_EQ(last, "playing");
+  Render(device, 30000, 1000);
+  EXPECT_TRUE(synth.sent.empty()) << "nothing to play before the tune is there";
+  EXPECT_TRUE(notices.empty());
+
+  FinishReading();
+  EXPECT_EQ(gate.Arrived(), 1);
+  EXPECT_EQ(gate.Stopped(), 0);
+  // The tune starts from its beginning with the next block, and its end comes a tune later.
+  const std::int64_t start = synth.rendered;
+  Render(device, 44100, 441);
+  EXPECT_EQ(synth.sent, ShortTuneAt(start));
+  EXPECT_EQ(notices, (std::vector<std::int64_t>{start + 44100}));
+  // It loops as any tune does, without being read again.
+  Send("seek midi to start");
+  Send("play midi notify");
+  Render(device, 44100, 441);
+  EXPECT_EQ(notices, (std::vector<std::int64_t>{start + 44100, start + 2 * 44100}));
+  EXPECT_EQ(gate.Arrived(), 1);
+}
+
+TEST_F(MciReadingTest, TheOpenCommandAnswersWhetherALargeFileIsATune) {
+  gate.Open();
+  const std::string folder = TempFileFolder() + "not_tunes/";
+  ASSERT_TRUE(zvtest::MakeUnreadable(folder + "folder.mid", zvtest::Unreadable::Folder));
+  // Valid up to its very end, where an event is cut short.
+  const Bytes cutAtTheEnd =
+      Smf(0, 96,
+          {Track(Concat(
+              {TextEvent(0, MciDevice::kReadAtOnceBytes), Ev(0, {0xC0, 0}), {0x00, 0x90, 60}}))});
+  const struct {
+    const char* what;
+    std::string path;
+    int result;
+  } cases[] = {
+      {"missing", folder + "missing.mid", kMciCannotOpenFile},
+      {"a folder", folder + "folder.mid", kMciCannotOpenFile},
+      {"a megabyte of garbage", WriteTempFile("garbage.mid", Bytes(1 << 20, 0x42)),
+       kMciCannotOpenFile},
+      {"nearly 4 MB of tempo changes, more events than a tune may hold",
+       WriteTempFile("tempos.mid",
+                     Smf(0, 96, {Track(Concat({Repeated(Tempo(1, 500000), 599000)}))})),
+       kMciCannotOpenFile},
+      {"broken in its last event", WriteTempFile("cut.mid", cutAtTheEnd), kMciCannotOpenFile},
+      {"a large tune", large, kMciOk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Send(Open(c.path)), c.result);
+    EXPECT_EQ(device.IsOpen(), c.result == kMciOk);
+    Send("close midi");
+  }
+  device.WaitForReading();
+  EXPECT_EQ(gate.Arrived(), 1) << "only the tune is read";
+}
+
+TEST_F(MciReadingTest, ATuneClosedOrReplacedWhileItIsReadIsNeverPlayed) {
+  const std::string first = WriteTempFile("large_first.mid", LargeShortTune(3));
+  const std::string other = WriteTempFile("large_other.mid", LargeShortTune(7));
+  enum class Next { kClosed, kSmallTune, kLargeTune, kDeviceReset };
+  const struct {
+    const char* what;
+    Next next;
+    int program;  // of the tune that plays instead, -1 for none
+  } cases[] = {
+      {"closed", Next::kClosed, -1},
+      {"replaced by a small tune", Next::kSmallTune, 0},
+      {"replaced by another large tune", Next::kLargeTune, 7},
+      {"the device reset", Next::kDeviceReset, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadingGate held;
+    device.SetBeforeReading(held.Hook());
+    // A tune plays, and the game goes on to the large one.
+    ASSERT_EQ(Send(Open(tune)), kMciOk);
+    Send("play midi notify");
+    Render(device, 1000, 1000);
+    const int resets = synth.resets;
+    Send("close midi");
+    ASSERT_EQ(Send(Open(first)), kMciOk);
+    Send("play midi notify");
+    if (c.next == Next::kDeviceReset) {
+      device.Reset();
+    } else {
+      Send("close midi");
+    }
+    if (c.next == Next::kSmallTune || c.next == Next::kLargeTune) {
+      Send(Open(c.next == Next::kSmallTune ? tune : other));
+      Send("play midi notify");
+    }
+    const int program = c.program;
+    synth.sent.clear();
+    notices.clear();
+    const std::int64_t blockStart = synth.rendered;
+    Render(device, 1000, 1000);
+    EXPECT_GT(synth.resets, resets) << "what played before is silenced at once";
+    // The large tune's reading goes on now, or finds itself stopped; either way it is never
+    // played.
+    held.Open();
+    device.WaitForReading();
+    Render(device, 50000, 100);
+    if (program < 0) {
+      EXPECT_TRUE(synth.sent.empty());
+      EXPECT_TRUE(notices.empty());
+    } else {
+      // A small tune starts with the block after the commands; a large one once it is read.
+      const std::int64_t began = program == 0 ? blockStart : blockStart + 1000;
+      EXPECT_EQ(synth.sent, ShortTuneAt(began, program));
+      EXPECT_EQ(notices, (std::vector<std::int64_t>{began + 44100}));
+    }
+    Send("close midi");
+  }
+}
+
+TEST(MciReading, TheDeviceGoneWhileATuneIsReadStopsTheReading) {
+  ReadingGate gate;
+  const std::string large = WriteTempFile("large_gone.mid", LargeShortTune());
+  {
+    MciDevice device;
+    device.SetBeforeReading(gate.Hook());
+    std::string reply;
+    ASSERT_EQ(device.Send("open \"" + large + "\" type sequencer alias midi", reply), kMciOk);
+    device.Send("play midi notify", reply);
+    // The gate is never opened: only the device's stop lets the reading go.
+  }
+  EXPECT_EQ(gate.Arrived(), 1);
+  EXPECT_EQ(gate.Stopped(), 1);
 }
 
 // The real synthesizer with the installed General MIDI soundfont.

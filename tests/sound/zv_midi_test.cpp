@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/media/audio/mci.h"
+#include "platform/media/audio/mci_device.h"
 #include "platform/media/audio/midi_file.h"
 #include "platform/media/audio/midi_synth.h"
 #include "platform/sound/zv_sound.h"
@@ -21,6 +22,7 @@
 #include "platform/system/message_queue.h"
 #include "platform/system/win_main.h"
 #include "platform/system/win_messages.h"
+#include "reading_gate.h"
 #include "smf_builder.h"
 #include "sound_fixture.h"
 #include "support/unreadable_files.h"
@@ -32,6 +34,13 @@ Bytes HalfSecondTune() {
   return Smf(0, 96,
              {Track(Concat({Ev(0, {0xC0, 80}), Ev(0, {0x90, 72, 110}), Ev(80, {0x80, 72, 0}),
                             EndOfTrack(16)}))});
+}
+// A second long (44100 frames), behind a text that makes the file too large for the music
+// device to read it where it opens it.
+Bytes LargeOneSecondTune() {
+  return Smf(0, 96,
+             {Track(Concat({TextEvent(0, MciDevice::kReadAtOnceBytes), Ev(0, {0xC0, 80}),
+                            Ev(0, {0x90, 72, 110}), Ev(80, {0x80, 72, 0}), EndOfTrack(112)}))});
 }
 
 class MusicTest : public SoundTest {
@@ -243,6 +252,94 @@ TEST_F(MusicTest, TheGeneratedStageTuneLoopsAtItsLastTick) {
   for (std::int16_t s : host.PullAudio(22050)) restarted += std::abs(s);
   EXPECT_GT(lastSecond / (2 * 44100), 300.0) << "the tune plays up to its end";
   EXPECT_GT(restarted / (2 * 22050), 500.0);
+}
+
+// A large stage tune, read on a thread of its own that the test holds at its start.
+class LargeTuneTest : public MusicTest {
+ protected:
+  void SetUp() override {
+    MusicTest::SetUp();
+    MusicDevice().SetBeforeReading(gate.Hook());
+  }
+  void TearDown() override {
+    gate.Open();
+    MusicDevice().WaitForReading();
+    MusicDevice().SetBeforeReading(nullptr);
+    MusicTest::TearDown();
+  }
+  ReadingGate gate;
+};
+
+TEST_F(LargeTuneTest, TheGamePlaysOnWhileTheTuneIsReadAndTheTuneStartsOnceRead) {
+  WriteBeside("MIDI/MBGM15.MID", LargeOneSecondTune());
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{OpenCommand("MIDI/MBGM15.MID"),
+                                                       "seek midi to start", "play midi notify"}));
+  EXPECT_EQ(MidiOpen, 1);
+  EXPECT_EQ(Status(), "playing");
+  host.PullAudio(44100);
+  EXPECT_EQ(DispatchNotices(), 0) << "nothing plays before the tune is there";
+
+  gate.Open();
+  MusicDevice().WaitForReading();
+  // From its first tick on, and it loops as the game's own tune does.
+  host.PullAudio(44099);
+  EXPECT_EQ(DispatchNotices(), 0);
+  host.PullAudio(1);
+  EXPECT_EQ(DispatchNotices(), 1);
+  EXPECT_EQ(MidiFinished, 1);
+  host.PullAudio(44100);
+  EXPECT_EQ(DispatchNotices(), 1);
+  EXPECT_EQ(gate.Arrived(), 1) << "read once, however often it loops";
+}
+
+TEST_F(LargeTuneTest, LargeFilesThatAreNoTunesAreRefusedAtOnce) {
+  OpenScreen();
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"a megabyte of garbage", Bytes(1 << 20, 0x42)},
+      {"nearly 4 MB of tempo changes",
+       Smf(0, 96, {Track(Concat({Repeated(Tempo(1, 500000), 599000), EndOfTrack(0)}))})},
+      {"2 MB of notes",
+       Smf(0, 96, {Track(Concat({Repeated(Ev(1, {0x90, 60, 100}), 1 << 19), EndOfTrack(0)}))})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBeside("MIDI/MBGM15.MID", c.file);
+    zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+    EXPECT_EQ(MidiOpen, 1);
+    char reply[32] = "x";
+    EXPECT_EQ(SendMciString("status midi mode", reply, sizeof reply), kMciNoSuchAlias);
+    zvSound::StopMidi();
+  }
+  MusicDevice().WaitForReading();
+  EXPECT_EQ(gate.Arrived(), 0) << "none is read";
+  EXPECT_TRUE(host.ErrorBoxes().empty());
+}
+
+TEST_F(LargeTuneTest, ATuneStoppedOrReplacedWhileItIsReadIsNeverHeard) {
+  WriteBeside("MIDI/MBGM15.MID", LargeOneSecondTune());
+  OpenScreen();
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  zvSound::StopMidi();
+  EXPECT_EQ(MidiOpen, 0);
+  zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+  // The ending's tune, small, takes its place and plays from the next block.
+  zvSound::PlayMidi("MIDI/MBGM19.MID", 1);
+  host.PullAudio(22050);
+  EXPECT_EQ(DispatchNotices(), 1);
+
+  // The two readings go on now, or find themselves stopped; the ending's tune (half as long as
+  // the large one) plays on.
+  gate.Open();
+  MusicDevice().WaitForReading();
+  EXPECT_EQ(gate.Arrived(), 2);
+  host.PullAudio(22050);
+  EXPECT_EQ(DispatchNotices(), 1);
+  EXPECT_EQ(Status(), "playing");
 }
 
 TEST_F(MusicTest, WithoutASoundDeviceTheCommandsStillGoOut) {

@@ -17,6 +17,11 @@ constexpr std::size_t kLogLimit = 4096;
 
 }  // namespace
 
+MciDevice::~MciDevice() {
+  for (const std::unique_ptr<TuneReading>& reading : readings_) reading->thread.request_stop();
+  readings_.clear();
+}
+
 void MciDevice::Log(std::string_view command) {
   if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + kLogLimit / 2);
   log_.emplace_back(command);
@@ -57,6 +62,7 @@ int MciDevice::Send(std::string_view command, std::string& reply) {
     // Whatever else was asked before no longer matters.
     dropped = std::exchange(orders_, Orders{});
     orders_.reset = true;
+    StopReading();
     open_ = false;
     playing_ = false;
   } else {
@@ -70,6 +76,7 @@ void MciDevice::Reset() {
   std::lock_guard<std::mutex> lock(handover_);
   dropped = std::exchange(orders_, Orders{});
   orders_.reset = true;
+  StopReading();
   playing_ = false;
   open_ = false;
   log_.clear();
@@ -78,9 +85,16 @@ void MciDevice::Reset() {
 int MciDevice::Open(const std::string& path) {
   if (open_) return kMciAliasInUse;
   // A tune that cannot be read whole (a folder, a FIFO, too large) cannot be opened.
-  const std::optional<std::vector<std::uint8_t>> bytes =
-      zv::ReadMediaFile(path, zv::kMaxMidiFileBytes);
+  std::optional<std::vector<std::uint8_t>> bytes = zv::ReadMediaFile(path, zv::kMaxMidiFileBytes);
   if (!bytes) return kMciCannotOpenFile;
+  if (bytes->size() > kReadAtOnceBytes) {
+    // Checking it is one pass over its bytes, cut short by the cap on events, and keeps
+    // nothing; the reading proper, which is what takes the time, is done elsewhere.
+    if (!IsMidiFile(*bytes)) return kMciCannotOpenFile;
+    StartReading(std::move(*bytes));
+    open_ = true;
+    return kMciOk;
+  }
   const std::optional<MidiSong> song = ParseMidiFile(*bytes);
   if (!song) return kMciCannotOpenFile;
   std::optional<MidiSchedule> schedule = ScheduleMidiSong(*song, sampleRate_);
@@ -92,6 +106,50 @@ int MciDevice::Open(const std::string& path) {
   }
   open_ = true;
   return kMciOk;
+}
+
+void MciDevice::StartReading(std::vector<std::uint8_t> bytes) {
+  // The threads of the tunes read before are let go once they are done with them.
+  std::erase_if(readings_, [](const std::unique_ptr<TuneReading>& r) { return r->done.load(); });
+  {
+    std::lock_guard<std::mutex> lock(handover_);
+    orders_.reading = true;
+    playing_ = false;
+  }
+  auto reading = std::make_unique<TuneReading>();
+  std::atomic<bool>* done = &reading->done;
+  reading->thread = std::jthread([this, done, bytes = std::move(bytes), rate = sampleRate_,
+                                  before = beforeReading_](std::stop_token stop) mutable {
+    if (before) before(stop);
+    ReadTune(std::move(bytes), rate, stop);
+    done->store(true);
+  });
+  readings_.push_back(std::move(reading));
+}
+
+void MciDevice::StopReading() {
+  if (!readings_.empty()) readings_.back()->thread.request_stop();
+}
+
+void MciDevice::ReadTune(std::vector<std::uint8_t> bytes, int sampleRate,
+                         const std::stop_token& stop) {
+  std::optional<MidiSong> song = ParseMidiFile(bytes, stop);
+  bytes = {};
+  std::optional<MidiSchedule> schedule;
+  if (song) schedule = ScheduleMidiSong(*song, sampleRate, stop);
+  song.reset();
+  // Declared after the schedule, so that a schedule left here is freed once the lock is let go.
+  std::lock_guard<std::mutex> lock(handover_);
+  // A tune closed meanwhile is dropped: its stop was asked under this lock. One that could not
+  // be read (the check let it through, so only a stop does that) leaves the music silent.
+  if (!schedule || stop.stop_requested()) return;
+  orders_.load = std::move(*schedule);
+  orders_.reading = false;
+}
+
+void MciDevice::WaitForReading() {
+  for (const std::unique_ptr<TuneReading>& reading : readings_) reading->thread.join();
+  readings_.clear();
 }
 
 // Does what the game asked since the last block, in the order the commands have on the tune.
@@ -123,7 +181,13 @@ void MciDevice::RenderAdd(float* left, float* right, int frames) {
   Orders orders;
   {
     std::lock_guard<std::mutex> lock(handover_);
-    std::swap(orders, orders_);
+    if (orders_.reading) {
+      // Only the last tune's close is done before the tune being read is there; what was asked
+      // of that tune waits for it.
+      orders.reset = std::exchange(orders_.reset, false);
+    } else {
+      std::swap(orders, orders_);
+    }
   }
   ApplyOrders(orders);
   // In blocks no longer than the sequencer's budget block, so that a tune held back by its

@@ -3,15 +3,24 @@
 // a time under the alias "midi", played by a MidiSequencer into a MidiOutput and mixed as the
 // mixer's music.
 //
-// Two threads meet here. The game's thread sends the commands: it reads and schedules a tune
-// itself, and hands what the audio thread is to do over under a lock held for nothing else, so
+// Two threads meet here, and a third while a large tune is read. The game's thread sends the
+// commands and hands what the audio thread is to do over under a lock held for nothing else, so
 // that it never waits for the synthesizer. The audio thread takes those orders at the start of
-// each RenderAdd and does them there, before it renders.
+// each RenderAdd and does them there, before it renders. A tune of the game's own size is read
+// and scheduled by the game's thread as it opens it; a larger one is only checked there, so that
+// the open command still answers at once whether the file is a tune, and is read into its
+// schedule on a thread of its own, which hands the schedule over under the same lock. The orders
+// given meanwhile wait for it: the tune starts from its beginning once it is there.
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/media/audio/midi_sequencer.h"
@@ -19,6 +28,13 @@
 
 class MciDevice : public MusicSource {
  public:
+  MciDevice() = default;
+  // Asks every tune still being read to stop, then waits for them: they stop within a few
+  // thousand events.
+  ~MciDevice() override;
+  MciDevice(const MciDevice&) = delete;
+  MciDevice& operator=(const MciDevice&) = delete;
+
   // --- the game's thread -------------------------------------------------------------------
   void SetSampleRate(int rate) { sampleRate_ = rate > 0 ? rate : 44100; }
 
@@ -32,6 +48,20 @@ class MciDevice : public MusicSource {
   void ClearLog() { log_.clear(); }
 
   bool IsOpen() const { return open_; }
+
+  // A file larger than this is read into its schedule on a thread of its own. The game's tunes
+  // (18 and 4 KB) are read where they are opened, in well under a millisecond, so that each is
+  // in place for the very next block and starts with the frame that opened it.
+  static constexpr std::size_t kReadAtOnceBytes = std::size_t{32} << 10;
+
+  // Runs on the thread that reads a large tune, before it reads, with the reading's stop: the
+  // tests hold the reading there. Taken by the tunes opened from now on.
+  void SetBeforeReading(std::function<void(std::stop_token)> hook) {
+    beforeReading_ = std::move(hook);
+  }
+  // Waits until every tune being read is handed over or dropped (for the tests and tools that
+  // need the tune in place before the next block; the program never waits for it).
+  void WaitForReading();
 
   // --- the audio thread --------------------------------------------------------------------
   // Set only while the audio callback is held off. `output` may be null (no synthesizer): the
@@ -49,13 +79,27 @@ class MciDevice : public MusicSource {
   // What the commands sent since the last block ask of the audio thread, done in this order.
   struct Orders {
     bool reset = false;                // closed: no tune, the synthesizer back to its defaults
+    bool reading = false;              // opened, its tune still being read: the rest waits
     std::optional<MidiSchedule> load;  // opened: the new tune, from the synthesizer's defaults
     bool rewind = false;               // seeked: back to the first frame
     bool notesOff = false;             // seeked or stopped: the sounding notes released
     std::optional<bool> play;          // the last of play (true) and stop or seek (false)
   };
 
+  // A tune being read on a thread of its own; `done` once it has handed its schedule over or
+  // dropped it.
+  struct TuneReading {
+    std::atomic<bool> done{false};
+    std::jthread thread;
+  };
+
   int Open(const std::string& path);
+  void StartReading(std::vector<std::uint8_t> bytes);
+  // The open tune's reading, if any, is told to stop; called under the handover lock, so that
+  // a reading that has not handed its schedule over by then never will.
+  void StopReading();
+  // On the reading's thread.
+  void ReadTune(std::vector<std::uint8_t> bytes, int sampleRate, const std::stop_token& stop);
   void Log(std::string_view command);
   // The audio thread: does to the sequencer and the synthesizer what the commands asked.
   void ApplyOrders(Orders& orders);
@@ -64,6 +108,7 @@ class MciDevice : public MusicSource {
   int sampleRate_ = 44100;
   bool open_ = false;
   std::vector<std::string> log_;
+  std::function<void(std::stop_token)> beforeReading_;
 
   // Handed over under the lock.
   std::mutex handover_;
@@ -75,4 +120,8 @@ class MciDevice : public MusicSource {
   std::function<void()> notify_;
   MidiSequencer sequencer_;
   bool notifyPending_ = false;
+
+  // The game's thread only; the last is the open tune's while it is being read. Last of all, so
+  // that the readings are over before the rest goes.
+  std::vector<std::unique_ptr<TuneReading>> readings_;
 };
