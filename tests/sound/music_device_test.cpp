@@ -439,7 +439,6 @@ TEST(MciReading, TheDeviceGoneWhileATuneIsReadStopsTheReading) {
   EXPECT_EQ(gate.Stopped(), 1);
 }
 
-// The real synthesizer with the installed General MIDI soundfont.
 // One call of the device is cut into the budget's blocks: a callback four blocks long lets
 // four blocks' worth of a burst through, each on its own block's first frame.
 TEST_F(MciDeviceTest, ACallOfSeveralBlocksGivesEachItsBudget) {
@@ -458,6 +457,7 @@ TEST_F(MciDeviceTest, ACallOfSeveralBlocksGivesEachItsBudget) {
   }
 }
 
+// The real synthesizer with the installed General MIDI soundfont.
 TEST(MidiSynth, InstalledSoundfontPlaysTheTune) {
   const std::string soundfont = FindGeneralMidiSoundfont();
   if (soundfont.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
