@@ -99,7 +99,7 @@ bool InstanceGuard::Claim(const std::string& name) {
 
 bool InstanceGuard::TakeKnocks() {
   bool knocked = false;
-  while (socket_ >= 0) {
+  for (int taken = 0; socket_ >= 0 && taken < kKnocksPerLook; ++taken) {
     const int peer = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
     if (peer < 0) break;
     knocked = knocked || PeerIsThisUser(peer);

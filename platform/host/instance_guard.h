@@ -14,6 +14,9 @@ namespace zv {
 
 // How many names the guard tries in turn.
 constexpr int kInstanceGuardPlaces = 4;
+// How many queued knocks one look at the guard takes at most: another user knocking as fast
+// as they can must not hold the game up, and the rest wait for the next look.
+constexpr int kKnocksPerLook = 64;
 
 // The abstract socket name (without its leading zero byte) of the guard's place `place` for
 // `name`, with `tag` added (see InstanceGuard::SetTag).
@@ -34,7 +37,8 @@ class InstanceGuard {
   // come to the front. Otherwise true, and this copy holds the guard from now on (or runs
   // without one when none can be had).
   bool Claim(const std::string& name);
-  // Whether a later copy of this user's game has knocked since the last call.
+  // Whether a later copy of this user's game has knocked among the knocks this look takes (at
+  // most kKnocksPerLook of those queued).
   bool TakeKnocks();
   void Release();
 

@@ -40,6 +40,7 @@ enum class Squat {
   kListenFull,     // listens, takes no knocks, and has filled its queue itself
   kListenAndTake,  // listens with room in its queue
   kKnock,          // knocks at the name, as a later copy would
+  kKnockAndLeave,  // knocks and hangs up at once; the knock stays queued all the same
 };
 
 // A process of another user that does the same to each name given, holds on until it is
@@ -84,6 +85,7 @@ class OtherUser {
     const auto* sa = reinterpret_cast<const sockaddr*>(&addr);
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     if (squat == Squat::kKnock) return connect(fd, sa, length) == 0;
+    if (squat == Squat::kKnockAndLeave) return connect(fd, sa, length) == 0 && close(fd) == 0;
     if (bind(fd, sa, length) != 0) return false;
     if (squat == Squat::kBind) return true;
     if (listen(fd, squat == Squat::kListenFull ? 0 : 16) != 0) return false;
@@ -148,6 +150,26 @@ TEST_F(OtherUserGuardTest, OnlyOurOwnCopiesBringTheWindowToTheFront) {
   }
   EXPECT_FALSE(later.Claim(kName));
   EXPECT_TRUE(first.TakeKnocks());
+}
+
+// Another user has queued many knocks, and a later copy of ours knocks behind them. Each look
+// takes only its share of the queue, so a look costs the game a bounded time however many
+// knocks wait; our knock is still found, by the look that reaches it.
+TEST_F(OtherUserGuardTest, AFloodOfKnocksIsTakenAShareALook) {
+  constexpr int kFlood = 3 * zv::kKnocksPerLook + 10;
+  ASSERT_TRUE(first.Claim(kName));
+  OtherUser other(std::vector<std::string>(kFlood, zv::InstanceGuardAddress(kName, Tag(), 0)),
+                  Squat::kKnockAndLeave);
+  ASSERT_TRUE(other.Ok());
+  EXPECT_FALSE(later.Claim(kName));
+  int looks = 0;
+  while (!first.TakeKnocks()) {
+    ++looks;
+    ASSERT_LE(looks, kFlood) << "our knock was lost";
+  }
+  // Every look before the one that found our knock took a full share, and no more.
+  EXPECT_EQ(looks, kFlood / zv::kKnocksPerLook);
+  EXPECT_FALSE(first.TakeKnocks()) << "the queue should be empty now";
 }
 
 }  // namespace
