@@ -1,6 +1,7 @@
 #include "platform/host/instance_guard.h"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -10,15 +11,23 @@
 #include <cstddef>
 #include <cstring>
 #include <thread>
+#include <vector>
+
+#include "platform/host/instance_guard_holders.h"
 
 namespace zv {
 namespace {
 
-// A name that refuses a knock, or whose queue is full, is tried again for a short while (a copy
-// of ours may be between naming its socket and listening on it), then counts as held by
-// something that is not a copy of ours.
+// Where knocks alone tell who holds a name, one that refuses a knock is tried again for a
+// short while (a copy of ours may be between naming its socket and listening on it), then
+// counts as held by something that is not a copy of ours.
 constexpr int kKnockAttempts = 4;
 constexpr int kKnockRetryMs = 25;
+// How long a knock waits for room in a full queue. A first copy that another user floods with
+// knocks still takes some at every look, and the knocks waiting for room get it in turn.
+constexpr int kKnockWaitMs = 250;
+// How long a copy sleeps before it looks again at a copy of ours still deciding.
+constexpr int kPauseMs = 1;
 
 struct Address {
   explicit Address(const std::string& name) {
@@ -45,29 +54,102 @@ bool PeerIsThisUser(int fd) {
          cred.uid == geteuid();
 }
 
-// Knocks at whoever holds the name: true when that is a live copy of this user's game, which
-// is asked to come to the front. Never blocks: a first copy held in a modal box takes no knocks
-// for a while, but its long queue keeps room for them.
-bool KnockAt(const Address& address) {
+enum class Knocked { kOurs, kNotOurs, kRefused };
+
+// Knocks once at whoever listens on the name; a copy of ours that answers is asked to come to
+// the front. Never waits long: a first copy held in a modal box takes no knocks for a while,
+// but its long queue keeps room for them.
+Knocked KnockAt(const Address& address) {
+  const int knock = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (knock < 0) return Knocked::kNotOurs;
+  const timeval wait{0, kKnockWaitMs * 1000};
+  setsockopt(knock, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  if (connect(knock, address.Get(), address.length) == 0) {
+    const bool ours = PeerIsThisUser(knock);
+    if (ours) {
+      const char msg[] = "raise";
+      (void)!write(knock, msg, sizeof msg - 1);
+    }
+    close(knock);
+    return ours ? Knocked::kOurs : Knocked::kNotOurs;
+  }
+  const int error = errno;
+  close(knock);
+  return error == ECONNREFUSED ? Knocked::kRefused : Knocked::kNotOurs;
+}
+
+// Who holds the name, as knocks tell: only a listening socket of ours counts as ours, and it
+// has been asked to come to the front.
+GuardHolder HolderByKnocking(const Address& address) {
   for (int attempt = 0; attempt < kKnockAttempts; ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kKnockRetryMs));
-    const int knock = NewSocket();
-    if (knock < 0) return false;
-    if (connect(knock, address.Get(), address.length) == 0) {
-      const bool ours = PeerIsThisUser(knock);
-      if (ours) {
-        const char msg[] = "raise";
-        (void)!write(knock, msg, sizeof msg - 1);
-      }
-      close(knock);
-      return ours;
+    switch (KnockAt(address)) {
+      case Knocked::kOurs:
+        return GuardHolder::kOursRunning;
+      case Knocked::kNotOurs:
+        return GuardHolder::kOther;
+      case Knocked::kRefused:
+        break;
     }
-    const int error = errno;
-    close(knock);
-    if (error != ECONNREFUSED && error != EAGAIN) return false;
   }
-  return false;
+  return GuardHolder::kOther;
 }
+
+// The guard's places for one claim, and who holds them.
+class Places {
+ public:
+  Places(const std::string& name, const std::string& tag, bool useSocketList) {
+    for (int place = 0; place < kInstanceGuardPlaces; ++place) {
+      names_.push_back(InstanceGuardAddress(name, tag, place));
+      addresses_.emplace_back(names_.back());
+    }
+    listed_ = useSocketList && ListGuardHolders(names_, geteuid()).has_value();
+  }
+
+  // Whether the system's list tells who holds the places; without it, knocks do.
+  bool Listed() const { return listed_; }
+  const Address& At(int place) const { return addresses_[place]; }
+
+  GuardHolder HolderOf(int place) const {
+    if (listed_) {
+      if (auto holders = ListGuardHolders({names_[place]}, geteuid())) return (*holders)[0];
+    }
+    return HolderByKnocking(addresses_[place]);
+  }
+
+  // Who holds each place but `mine`.
+  std::vector<GuardHolder> HoldersBut(int mine) const {
+    if (listed_) {
+      if (auto holders = ListGuardHolders(names_, geteuid())) return *holders;
+      // The list failed this once: knocks still find a copy of ours that runs.
+    }
+    std::vector<GuardHolder> holders(kInstanceGuardPlaces, GuardHolder::kNobody);
+    for (int place = 0; place < kInstanceGuardPlaces; ++place)
+      if (place != mine && Held(place)) holders[place] = HolderByKnocking(addresses_[place]);
+    return holders;
+  }
+
+  // Asks the copy of ours that runs at the place to come to the front. Where knocks tell who
+  // holds a place, looking at it has asked already.
+  void Raise(int place) const {
+    if (listed_) (void)KnockAt(addresses_[place]);
+  }
+
+ private:
+  // Whether anything has the place's name. A free name refuses knocks just as one whose
+  // socket does not listen (yet), so knocks alone would wait in vain at every free place.
+  bool Held(int place) const {
+    const int fd = NewSocket();
+    if (fd < 0) return true;
+    const bool free = bind(fd, addresses_[place].Get(), addresses_[place].length) == 0;
+    close(fd);
+    return !free;
+  }
+
+  std::vector<std::string> names_;
+  std::vector<Address> addresses_;
+  bool listed_ = false;
+};
 
 }  // namespace
 
@@ -79,22 +161,63 @@ std::string InstanceGuardAddress(const std::string& name, const std::string& tag
   return address + suffix;
 }
 
+InstanceGuard::InstanceGuard()
+    : pause_([] { std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs)); }) {}
+
 bool InstanceGuard::Claim(const std::string& name) {
   Release();
+  const Places places(name, tag_, useSocketList_);
+
+  // The first place nobody holds. A copy of ours at a place before it, running or deciding,
+  // runs rather than this one (or gives way to one that does).
+  int fd = -1;
+  int mine = -1;
   for (int place = 0; place < kInstanceGuardPlaces; ++place) {
-    const Address address(InstanceGuardAddress(name, tag_, place));
-    const int fd = NewSocket();
+    fd = NewSocket();
     if (fd < 0) return true;  // no guard to be had; run rather than refuse
-    if (bind(fd, address.Get(), address.length) == 0 && listen(fd, SOMAXCONN) == 0) {
-      socket_ = fd;
-      return true;
+    if (bind(fd, places.At(place).Get(), places.At(place).length) == 0) {
+      mine = place;
+      break;
     }
     const bool taken = errno == EADDRINUSE;
     close(fd);
+    fd = -1;
     if (!taken) return true;
-    if (KnockAt(address)) return false;
+    const GuardHolder holder = places.HolderOf(place);
+    if (holder == GuardHolder::kOursRunning) places.Raise(place);
+    if (holder == GuardHolder::kOursRunning || holder == GuardHolder::kOursDeciding) return false;
   }
-  return true;  // every place is held by others: run without a guard
+  if (mine < 0) return true;  // every place is held by others: run without a guard
+  // Where knocks alone tell, a copy can only be seen once it listens.
+  if (!places.Listed() && listen(fd, SOMAXCONN) != 0) {
+    close(fd);
+    return true;
+  }
+
+  // Every other place, until no copy of ours there is still deciding.
+  for (;;) {
+    const std::vector<GuardHolder> holders = places.HoldersBut(mine);
+    bool deciding = false;
+    for (int place = 0; place < kInstanceGuardPlaces; ++place) {
+      if (place == mine) continue;
+      const GuardHolder holder = holders[place];
+      if (holder == GuardHolder::kOursRunning ||
+          (holder == GuardHolder::kOursDeciding && place < mine)) {
+        close(fd);
+        if (holder == GuardHolder::kOursRunning) places.Raise(place);
+        return false;
+      }
+      deciding = deciding || holder == GuardHolder::kOursDeciding;
+    }
+    if (!deciding) break;
+    pause_();
+  }
+  if (places.Listed() && listen(fd, SOMAXCONN) != 0) {
+    close(fd);
+    return true;
+  }
+  socket_ = fd;
+  return true;
 }
 
 bool InstanceGuard::TakeKnocks() {
