@@ -26,6 +26,10 @@ constexpr int kKnockRetryMs = 25;
 // How long a knock waits for room in a full queue. A first copy that another user floods with
 // knocks still takes some at every look, and the knocks waiting for room get it in turn.
 constexpr int kKnockWaitMs = 250;
+// How many knocks can wait in a running copy's queue: room for every copy a user could start
+// while the first is held in a modal box, and few enough that a knock of ours waits behind no
+// more than a few looks' worth of another user's.
+constexpr int kKnockQueue = 256;
 // How long a copy sleeps before it looks again at a copy of ours still deciding.
 constexpr int kPauseMs = 1;
 
@@ -189,7 +193,7 @@ bool InstanceGuard::Claim(const std::string& name) {
   }
   if (mine < 0) return true;  // every place is held by others: run without a guard
   // Where knocks alone tell, a copy can only be seen once it listens.
-  if (!places.Listed() && listen(fd, SOMAXCONN) != 0) {
+  if (!places.Listed() && listen(fd, kKnockQueue) != 0) {
     close(fd);
     return true;
   }
@@ -212,7 +216,7 @@ bool InstanceGuard::Claim(const std::string& name) {
     if (!deciding) break;
     pause_();
   }
-  if (places.Listed() && listen(fd, SOMAXCONN) != 0) {
+  if (places.Listed() && listen(fd, kKnockQueue) != 0) {
     close(fd);
     return true;
   }

@@ -27,7 +27,7 @@ namespace zv {
 constexpr int kInstanceGuardPlaces = 4;
 // How many queued knocks one look at the guard takes at most: another user knocking as fast
 // as they can must not hold the game up, and the rest wait for the next look.
-constexpr int kKnocksPerLook = 64;
+constexpr int kKnocksPerLook = 32;
 
 // The abstract socket name (without its leading zero byte) of the guard's place `place` for
 // `name`, with `tag` added (see InstanceGuard::SetTag).
