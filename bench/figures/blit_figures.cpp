@@ -225,7 +225,10 @@ BlitResult TimeBlit(const std::string& name, const Kind& kind, const Picture& sh
     }
   };
 
-  // The run-length encoding is made at the first blit, which is not timed.
+  // A first batch on each side, not timed: SDL makes its run-length encoding at its first blit,
+  // and ours the picture's runs at its first keyed copy.
+  oursFrame();
+  oursBatch();
   sdlFrame();
   sdlBatch();
   if (kind.sdl == SdlSetup::ColorKeyRle && (src->flags & SDL_RLEACCEL) == 0)
