@@ -5,7 +5,8 @@
 //                              keyed-rle (SDL's keyed blit with its run-length encoding),
 //                              opaque and additive on 32-bit pictures, and keyed16,
 //                              keyed16-rle and opaque16 on 16-bit (5-6-5) ones; each of the
-//                              ball, the enemy and the backdrop, inside the view and -clipped
+//                              ball, the enemy, the strip and the backdrop, inside the view and
+//                              -clipped
 //   frame-p99-ms worst MS      the largest of the stretches' p99 frame bodies
 //   frame-p99-ms <stretch> MS  p99 of the frame body (without the host's present), median of plays
 //   frame-p50-ms <stretch> MS  p50 likewise

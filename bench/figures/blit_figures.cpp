@@ -43,16 +43,20 @@ constexpr Kind kKinds16[] = {{"keyed16", Draw::Keyed, SdlSetup::ColorKey},
 
 // The game's pictures, read from their slots once loaded, each with the draws of it a batch
 // makes: the ball of the aimed lines, the shot the bosses fire most (30 x 30), and the popcorn
-// enemy of look 0, the game's smallest enemy (60 x 60), each a busy frame's 200 draws; and the
+// enemy of look 0, the game's smallest enemy (60 x 60), each a busy frame's 200 draws; the
 // stage-1 background tile (360 x 480), the largest picture a frame draws, twice, as the stage
-// draws it over the field's whole height.
+// draws it over the field's whole height (it has no transparent pixel, so every keyed draw of it
+// is a copy of whole rows); and the stage-1 backdrop picture (360 x 360), which the stage draws
+// once over that strip, its black parts letting the strip show through.
 struct Picture {
   const char* name;
   const int* slot;
   int draws;
 };
-const Picture kPictures[] = {
-    {"ball", &ImgVALL301, 200}, {"enemy", &ImgSZAK1, 200}, {"backdrop", &ImgBBACK1S, 2}};
+const Picture kPictures[] = {{"ball", &ImgVALL301, 200},
+                             {"enemy", &ImgSZAK1, 200},
+                             {"strip", &ImgBBACK1S, 2},
+                             {"backdrop", &ImgKiti01, 1}};
 
 struct Place {
   int x, y;
