@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/media/picture_digest.h"
 #include "platform/media/pictures/surface.h"
 
 namespace zv {
@@ -111,24 +110,21 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   // Scaled pictures are shown on windows of 16 or 32 bits a pixel, as every X server of
   // today gives them.
   if (scaled && bytesPerPixel != 2 && bytesPerPixel != 4) return false;
-  // A scaled picture the same as the one the surface already holds is not scaled again: the
-  // title shows one still picture for as long as the player waits, and scaling it anew every
-  // frame would be most of what the program does there. A picture the drawing code named is
-  // known by its key; any other is read for a digest. The surface is still shown each time.
+  // A scaled picture that the drawing code named by the same key as the one the surface was
+  // scaled from is not scaled again: the title shows one still picture for as long as the
+  // player waits, and scaling it anew every frame would be most of what the program does
+  // there. A picture with no name is scaled every time. The surface is still shown each time.
   ShownKey key;
-  if (scaled) {
-    key = {surface,
-           surface->pixels,
-           surface->w,
-           surface->h,
-           surface->pitch,
-           format,
-           width,
-           height,
-           frameKey,
-           frameKey != 0 ? 0
-                         : PictureDigest(static_cast<const std::uint8_t*>(pixels), pitchBytes,
-                                         width * SDL_BYTESPERPIXEL(format), height)};
+  if (scaled && frameKey != 0) {
+    key = {.surface = surface,
+           .surfacePixels = surface->pixels,
+           .surfaceWidth = surface->w,
+           .surfaceHeight = surface->h,
+           .surfacePitch = surface->pitch,
+           .format = format,
+           .width = width,
+           .height = height,
+           .frameKey = frameKey};
     if (key == shownKey_) return SDL_UpdateWindowSurface(window) == 0;
   }
   shownKey_ = {};
@@ -161,7 +157,7 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   }
   SDL_UnlockSurface(surface);
   FillOutside(surface, shown_);
-  if (scaled) shownKey_ = key;
+  shownKey_ = key;
   return SDL_UpdateWindowSurface(window) == 0;
 }
 

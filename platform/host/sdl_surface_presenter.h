@@ -19,7 +19,8 @@ class SurfacePresenter {
  public:
   // Shows a picture of the given SDL pixel format; false when the window has no surface of
   // its own or it could not be shown. A nonzero frame key names the picture's pixels: a
-  // picture shown under the key the window's picture was scaled from is not read again.
+  // picture shown under the key the window's picture was scaled from is not read again. A
+  // picture under key 0 is read and scaled whole.
   bool Show(SDL_Window* window, const void* pixels, std::uint32_t format, int width, int height,
             int pitchBytes, std::uint64_t frameKey = 0);
   // Whether the last picture shown was scaled to the window.
@@ -34,7 +35,7 @@ class SurfacePresenter {
 
  private:
   // What the window's surface holds: the picture it was scaled from (its size, layout, and the
-  // key it was presented under or else a digest of its pixels) and the surface itself.
+  // key it was presented under; all zero when it had none) and the surface itself.
   struct ShownKey {
     const void* surface = nullptr;
     const void* surfacePixels = nullptr;
@@ -42,7 +43,6 @@ class SurfacePresenter {
     std::uint32_t format = 0;
     int width = 0, height = 0;
     std::uint64_t frameKey = 0;
-    std::uint64_t digest = 0;
     bool operator==(const ShownKey&) const = default;
   };
   ShownKey shownKey_;
