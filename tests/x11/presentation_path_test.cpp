@@ -256,6 +256,40 @@ TEST_F(PresentationPathTest, AScaledPictureShownAgainKeepsUpWithEveryChange) {
   EXPECT_EQ(shot.At(area.x + area.w - 1, area.y + area.h - 1), 0x336699u);
 }
 
+TEST_F(PresentationPathTest, AScaledPictureUnderTheKeyItWasScaledFromIsNotReadAgain) {
+  // A key promises the pixels of the last picture presented under it. To see the host take
+  // the key at its word, another picture is presented under the same key: the screen keeps the
+  // first. Another key, no key, and a window surface made anew each show the picture presented.
+  ASSERT_TRUE(host->CreateMainWindow("paths", 360, 600));
+  const std::vector<std::uint32_t> black(360 * 600);
+  PresentSome([&] { host->PresentFrame(black.data(), 360, 600, 360); });
+  EXPECT_FALSE(host->UsesFrameKeys()) << "a picture copied straight in has nothing to spare";
+  ASSERT_TRUE(host->EnterFullScreen(360, 600, 32));
+  const zv::ShownArea area = zv::FitPicture(360, 600, kScreenWidth, kScreenHeight);
+  ASSERT_NE(area.w, 360) << "the picture must be scaled for this test";
+  constexpr std::uint32_t kRed = 0xFF0000u, kBlue = 0x0000FFu;
+  const auto shown = [&](std::uint32_t colour, std::uint64_t key) {
+    const std::vector<std::uint32_t> picture(360 * 600, colour);
+    PresentSome([&] {
+      host->SetFrameKey(key);
+      host->PresentFrame(picture.data(), 360, 600, 360);
+    });
+    Screenshot shot;
+    EXPECT_TRUE(TakeScreenshot(shot));
+    return shot.At(area.x + area.w / 2, area.y + area.h / 2);
+  };
+  EXPECT_EQ(shown(kRed, 5), kRed);
+  EXPECT_TRUE(host->UsesFrameKeys());
+  EXPECT_EQ(shown(kBlue, 5), kRed) << "the same key: the picture is not read";
+  EXPECT_EQ(shown(kBlue, 6), kBlue) << "another key";
+  EXPECT_EQ(shown(kRed, 0), kRed) << "no key";
+  EXPECT_EQ(shown(kBlue, 0), kBlue) << "no key, the next picture";
+  EXPECT_EQ(shown(kRed, 6), kRed) << "a key shown before, but not on the last picture";
+  host->LeaveFullScreen();
+  ASSERT_TRUE(host->EnterFullScreen(360, 600, 32));
+  EXPECT_EQ(shown(kBlue, 6), kBlue) << "the window's surface made anew";
+}
+
 TEST_F(PresentationPathTest, AWindowWithNoSurfaceOfItsOwnUsesARendererAlone) {
   gRefuseWindowSurfaces = true;
   // The renderer that draws in software, so that no OpenGL is loaded into this process.

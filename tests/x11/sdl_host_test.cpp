@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include "platform/draw/draw_surfaces.h"
 #include "platform/draw/zv_draw.h"
@@ -92,6 +95,82 @@ TEST_F(SdlHostTest, TheWindowShowsThePresentedPicture) {
   EXPECT_EQ(shot.At(wx + 354, wy + 596), 0xFF0000u);
   EXPECT_EQ(shot.At(wx + 359, wy + 599), 0x00FFFFu);  // the client area is exactly 360 x 600
   EXPECT_EQ(shot.At(wx + 200, wy + 300), 0u);
+}
+
+TEST_F(SdlHostTest, AScaledFrameDrawnAgainIsNotScaledAgainYetEveryChangeOfItsPicturesShows) {
+  // The window's picture scaled over the whole screen: the drawing code names each frame by its
+  // draws, and the host does not scale again a frame named as the one it shows. A picture
+  // written without its surface knowing (which no drawing code may do) shows that: the frame
+  // keeps its name, and the screen its old picture. Every change made through the surface
+  // shows at the next present.
+  constexpr std::uint32_t kRed = 0xFF0000u, kBlue = 0x0000FFu, kWhite = 0xFFFFFFu,
+                          kGreen = 0x00FF00u;
+  int picture = 0, greenPicture = 0;
+  game.loadAssets = [&] {
+    FakeLoadScreen();
+    ASSERT_TRUE(host->EnterFullScreen(360, 600, 32));
+    picture = zvDraw::CreateObject(20, 20, 2);
+    greenPicture = zvDraw::CreateObject(20, 20, 2);
+    zv::Surface* s = GetSlotSurface(picture);
+    s->Fill(zv::ToNative(s->format, kRed));
+    zv::Surface* g = GetSlotSurface(greenPicture);
+    g->Fill(zv::ToNative(g->format, kGreen));
+  };
+  const auto surface = [&] { return GetSlotSurface(picture); };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::uint32_t shown;
+  } steps[] = {
+      {"drawn", [] {}, kRed},
+      {"written behind the surface's back",
+       [&] {
+         zv::Surface& s = *surface();
+         const std::uint32_t blue = zv::ToNative(s.format, kBlue);
+         for (int y = 0; y < 20; ++y)
+           for (int x = 0; x < 20; ++x)
+             if (s.format == zv::PixelFormat::Rgb888)
+               s.Row32(y)[x] = blue;
+             else
+               s.Row16(y)[x] = static_cast<std::uint16_t>(blue);
+       },
+       kRed},
+      {"the surface told of it", [&] { surface()->PixelsChanged(); }, kBlue},
+      {"filled", [&] { surface()->Fill(zv::ToNative(surface()->format, kWhite)); }, kWhite},
+      {"copied onto",
+       [&] { zv::CopyRect(*surface(), 0, 0, *GetSlotSurface(greenPicture), 0, 0, 20, 20, false); },
+       kGreen},
+  };
+  constexpr int kFramesAStep = 10;
+  const zv::ShownArea area = zv::FitPicture(360, 600, 1024, 768);
+  std::vector<std::uint32_t> seen;
+  bool usedKeys = false;
+  int frame = 0;
+  game.scene[1] = [&] {
+    if (frame % kFramesAStep == 0) {
+      if (frame > 0) {
+        // What the last present of the step shows, at the middle of the sprite.
+        Screenshot shot;
+        if (!TakeScreenshot(shot)) ADD_FAILURE() << "no screenshot";
+        seen.push_back(shot.At(area.x + 110 * area.w / 360, area.y + 110 * area.h / 600));
+      }
+      if (seen.size() == std::size(steps)) {
+        usedKeys = host->UsesFrameKeys();
+        FakeEscape();
+        return;
+      }
+      steps[seen.size()].change();
+    }
+    ++frame;
+    zvDraw::ClearScreen();
+    zvDraw::DrawObject(100, 100, picture, 0, 0, 20, 20);
+    zvDraw::SetVSync(1);
+    zvDraw::Present();
+  };
+  ASSERT_EQ(WinMain(*host), 0);
+  ASSERT_EQ(seen.size(), std::size(steps));
+  EXPECT_TRUE(usedKeys);
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], steps[i].shown) << steps[i].name;
 }
 
 TEST_F(SdlHostTest, KeysAndTheMouseFromTheServerReachTheWindowProcedure) {
