@@ -304,6 +304,47 @@ TEST_F(BlitTest, TheFrameKeyNamesTheDrawsThatMadeTheFrame) {
   }
 }
 
+// A frame drawn as the last one was is the same frame only while the pictures it draws are as
+// they were: every way of changing a picture's pixels gives the next frame drawn from it a
+// name of its own.
+TEST_F(BlitTest, EveryChangeOfAPicturesPixelsGivesTheFrameANewKey) {
+  zvDraw::SetVSync(0);
+  host.UseFrameKeys(true);
+  zv::Surface* picture = GetSlotSurface(slot);
+  // A green picture to copy from, keyed on black like every picture.
+  const int other = zvDraw::CreateObject(20, 10, 2);
+  ASSERT_NE(other, 0);
+  zv::Surface* green = GetSlotSurface(other);
+  green->Fill(zv::ToNative(green->format, 0x00FF00));
+  const auto present = [&] {
+    zvDraw::ClearScreen();
+    zvDraw::DrawObject(10, 20, slot, 0, 0, 20, 10);
+    zvDraw::Present();
+    return host.Presents().back();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"a pixel set", [&] { picture->SetRgb(3, 3, 0x123456); }},
+      {"filled", [&] { picture->Fill(zv::ToNative(picture->format, 0x336699)); }},
+      {"copied onto", [&] { zv::CopyRect(*picture, 2, 2, *green, 0, 0, 5, 5, false); }},
+      {"copied onto, keyed", [&] { zv::CopyRect(*picture, 6, 1, *green, 0, 0, 5, 5, true); }},
+      // The frame just presented, moved by 3 pixels.
+      {"the screen captured into it", [&] { zvDraw::CaptureScreen(slot, 13, 20, 33, 30); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = present();
+    ASSERT_NE(before.frameKey, 0u);
+    c.change();
+    const auto after = present();
+    EXPECT_NE(after.checksum, before.checksum) << "the change shows in the frame";
+    EXPECT_NE(after.frameKey, 0u);
+    EXPECT_NE(after.frameKey, before.frameKey);
+  }
+}
+
 TEST_F(BlitTest, ClearScreenFillsBlack) {
   GetBackSurface()->Fill(zv::ToNative(GetBackSurface()->format, kWhite));
   zvDraw::ClearScreen();
