@@ -12,14 +12,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/media/media_limits.h"
 #include "platform/media/pictures/surface.h"
 
 // The kinds of draw the recipe takes in.
 enum class FrameDraw : std::uint8_t { kOpaque = 1, kKeyed, kAdditive };
 
 struct FrameRecipe {
-  // One draw, its values packed without loss: a picture's sides are at most 8192, and ids and
-  // versions stay far below 2^32.
+  // One draw, its values packed without loss: a place on a picture or a side of one lies
+  // between 0 and kMaxSurfaceSide, which kSideBits hold, and ids and versions stay far below
+  // 2^32.
+  static constexpr int kSideBits = 14;
+  static_assert(zv::kMaxSurfaceSide < 1 << kSideBits, "a draw's fields must hold every side");
   struct Draw {
     std::uint64_t picture;  // id, version
     std::uint64_t look;     // colour key, whether keyed, kind, source left and top
@@ -61,12 +65,17 @@ inline void TakeDrawIntoFrameRecipe(const zv::Surface& back, FrameDraw kind, con
     gFrameRecipe.backId = 0;
     return;
   }
-  const auto bits = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)); };
+  constexpr int kSide = FrameRecipe::kSideBits;
+  const auto side = [](int v) { return static_cast<std::uint64_t>(v) & ((1u << kSide) - 1); };
+  // look: the colour key (32 bits), whether keyed (1), the kind (2), source left and top.
+  static_assert(35 + 2 * kSide <= 64);
+  // place: x, y, width and height, 16 bits each.
+  static_assert(kSide <= 16);
   gFrameRecipe.draws.push_back({src.Id() | src.Version() << 32,
                                 std::uint64_t{src.colorKey} | std::uint64_t{src.hasColorKey} << 32 |
-                                    static_cast<std::uint64_t>(kind) << 33 | bits(srcLeft) << 35 |
-                                    bits(srcTop) << 49,
-                                bits(x) | bits(y) << 16 | bits(w) << 32 | bits(h) << 48});
+                                    static_cast<std::uint64_t>(kind) << 33 | side(srcLeft) << 35 |
+                                    side(srcTop) << (35 + kSide),
+                                side(x) | side(y) << 16 | side(w) << 32 | side(h) << 48});
   gFrameRecipe.backVersion = back.Version();
 }
 

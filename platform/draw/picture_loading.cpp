@@ -14,8 +14,6 @@
 namespace zv {
 namespace {
 
-// A surface larger than this on a side cannot be made (nothing in the game comes close).
-constexpr int kMaxSurfaceSide = 8192;
 // The program's path buffer; a longer path names no file.
 constexpr std::size_t kPathBufferSize = 256;
 // The workers that decode ahead. The pictures are small and many, so a few workers share them

@@ -24,7 +24,8 @@ struct DecodedPicture {
   std::unique_ptr<Surface> surface;  // the pixels, for kPicture
 };
 
-// A picture of that size and format; null when it is empty or larger than a surface can be.
+// A picture of that size and format; null when it is empty or a side is over kMaxSurfaceSide
+// (media_limits.h).
 std::unique_ptr<Surface> NewSurface(int width, int height, PixelFormat format);
 
 // Decodes `name` from the file of that name in `folder`, else from the host's bitmap resource

@@ -11,6 +11,12 @@ namespace zv {
 constexpr long kMaxPicturePixels = 640L * 600;
 constexpr long kMaxPictureSide = 65535;
 
+// No surface is made wider or taller than this (nothing in the game comes close), whatever
+// picture a file holds: the list of a frame's draws keeps a place on a picture in a few bits
+// (frame_recipe.h), and a side must fit the slot's 16-bit width and height.
+constexpr int kMaxSurfaceSide = 8192;
+static_assert(kMaxSurfaceSide <= kMaxPictureSide);
+
 // A BMP holding such a picture: no row takes more than 4 bytes a pixel (32-bit pixels, or
 // the padding of a one-pixel-wide row), run-length rows never need more than that either,
 // and its headers, colour masks and 256-colour palette fit in the 4 KB beside them.
