@@ -19,10 +19,17 @@
 #endif
 
 // This header is compiled once for the vectors the build targets and, on x86-64, once more for
-// 32-byte vectors (blit_wide.cpp), chosen at run time where the processor has them. The inline
-// namespace keeps the two builds of every function apart.
-#if defined(__AVX2__)
+// 32-byte vectors (blit_wide.cpp, which defines ZV_BLIT_WIDE first), chosen at run time where
+// the processor has them. The inline namespace keeps the two builds of every routine apart.
+// Only the few routines of blit_wide.cpp are marked for the wide vectors; what they take in from
+// here is built for them only inside those routines. Anything else, an inline routine of this
+// header or one shared with the rest of the program included, is built as the rest of the
+// program is, so the linker never keeps a copy of a routine that only a processor with the wide
+// vectors can run. Hence no intrinsic of the wide vectors appears here: a routine that used one
+// would have to be marked for them itself.
+#if defined(ZV_BLIT_WIDE) || defined(__AVX2__)
 #define ZV_BLIT_VECTORS vectors32
+#define ZV_BLIT_32_BYTES 1
 #else
 #define ZV_BLIT_VECTORS vectors16
 #endif
@@ -173,11 +180,13 @@ inline __attribute__((always_inline)) void CopyShorter(std::uint8_t* dst, const 
 }
 
 // The moves of runs and rows: the widest vector the build has.
-#if defined(__AVX2__)
+#if defined(ZV_BLIT_32_BYTES)
 constexpr unsigned kMove = 32;
+// 32 bytes in the compiler's own vectors, at any address: one load and one store in a routine
+// built for the wide vectors, two of each in any other.
+using Bytes32 = long long __attribute__((vector_size(32), aligned(1), may_alias));
 inline void Move(std::uint8_t* dst, const std::uint8_t* src) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
-                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
+  *reinterpret_cast<Bytes32*>(dst) = *reinterpret_cast<const Bytes32*>(src);
 }
 #else
 constexpr unsigned kMove = 16;
@@ -190,7 +199,7 @@ inline void Move(std::uint8_t* dst, const std::uint8_t* src) {
 // with the run (where the two overlap they store the same bytes twice).
 inline __attribute__((always_inline)) void CopyShort(std::uint8_t* dst, const std::uint8_t* src,
                                                      unsigned bytes) {
-#if defined(__AVX2__)
+#if defined(ZV_BLIT_32_BYTES)
   if (bytes >= 16) {
     const __m128i first = Load(src), last = Load(src + bytes - 16);
     Store(dst, first);
@@ -346,7 +355,7 @@ inline __attribute__((always_inline)) void CopyRows(Surface& dst, int dx, int dy
   const int dstPitch = dst.pitchBytes / static_cast<int>(sizeof(T));
   const T* s = reinterpret_cast<const T*>(src.RowBytes(sy)) + sx;
   const int srcPitch = src.pitchBytes / static_cast<int>(sizeof(T));
-#if defined(__AVX2__)
+#if defined(ZV_BLIT_32_BYTES)
   constexpr bool kWide = false;  // these are the wide copies
 #else
   const bool kWide = UseWideVectors;
