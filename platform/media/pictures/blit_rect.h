@@ -162,8 +162,9 @@ inline __attribute__((always_inline)) bool KeyedNarrow(Pixel* dst, int dstPitch,
 
 // Copies `bytes` bytes, an even number from 2 to 14, in two moves of eight, four or two bytes,
 // the second ending with the run (where the two overlap they store the same bytes twice).
-inline __attribute__((always_inline)) void CopyShorter(std::uint8_t* dst, const std::uint8_t* src,
-                                                       unsigned bytes) {
+inline __attribute__((always_inline)) void CopyUnderSixteenBytes(std::uint8_t* dst,
+                                                                 const std::uint8_t* src,
+                                                                 unsigned bytes) {
   auto twoMoves = [&]<class Word>(Word) {
     Word first, last;
     std::memcpy(&first, src, sizeof first);
@@ -197,8 +198,9 @@ inline void Move(std::uint8_t* dst, const std::uint8_t* src) {
 
 // Copies `bytes` bytes, fewer than kMove: two moves of half a vector or less, the second ending
 // with the run (where the two overlap they store the same bytes twice).
-inline __attribute__((always_inline)) void CopyShort(std::uint8_t* dst, const std::uint8_t* src,
-                                                     unsigned bytes) {
+inline __attribute__((always_inline)) void CopyUnderOneMove(std::uint8_t* dst,
+                                                            const std::uint8_t* src,
+                                                            unsigned bytes) {
 #if defined(ZV_BLIT_32_BYTES)
   if (bytes >= 16) {
     const __m128i first = Load(src), last = Load(src + bytes - 16);
@@ -207,7 +209,7 @@ inline __attribute__((always_inline)) void CopyShort(std::uint8_t* dst, const st
     return;
   }
 #endif
-  CopyShorter(dst, src, bytes);
+  CopyUnderSixteenBytes(dst, src, bytes);
 }
 
 template <unsigned... i>
@@ -236,7 +238,7 @@ inline __attribute__((always_inline)) void CopyMoves(std::uint8_t* dst, const st
 inline __attribute__((always_inline)) void CopyBytes(std::uint8_t* dst, const std::uint8_t* src,
                                                      unsigned bytes) {
   if (bytes < kMove) {
-    CopyShort(dst, src, bytes);
+    CopyUnderOneMove(dst, src, bytes);
     return;
   }
   if (bytes > kMove) Move(dst, src);
@@ -259,7 +261,7 @@ inline __attribute__((always_inline)) void CopyRun(std::uint8_t* dst, const std:
   } else if (bytes >= kMove) {
     CopyMoves<kMoves>(dst, src, bytes);
   } else {
-    CopyShort(dst, src, bytes);
+    CopyUnderOneMove(dst, src, bytes);
   }
 }
 
