@@ -53,7 +53,8 @@ std::size_t Utf8Prefix(const char* s, std::size_t limit) {
   X(FcConfigDestroy)
 
 // No faces are listed where the library cannot be opened.
-ZV_LIBRARY_TABLE(FcLibrary, Fc, ZV_FONTCONFIG_SONAME, ZV_FC_FUNCTIONS)
+ZV_LIBRARY_TABLE(FcLibrary, Fc, ZV_FONTCONFIG_SONAME, ZV_FC_FUNCTIONS,
+                 "the list of installed fonts stays empty (nothing in the game shows it)")
 
 // The installed families, in name order (none where the library cannot be opened). The fonts do not
 // change while the game runs, so the system is asked once.

@@ -37,7 +37,8 @@ namespace {
   X(fluid_synth_write_float)
 
 // Without the library the game plays no music, as it does without a soundfont.
-ZV_LIBRARY_TABLE(FluidLibrary, Fluid, ZV_FLUIDSYNTH_SONAME, ZV_FLUID_FUNCTIONS)
+ZV_LIBRARY_TABLE(FluidLibrary, Fluid, ZV_FLUIDSYNTH_SONAME, ZV_FLUID_FUNCTIONS,
+                 "the game plays without music")
 
 // Where the Debian General MIDI soundfont package installs itself.
 constexpr const char* kSoundfontPaths[] = {

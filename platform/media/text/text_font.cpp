@@ -34,7 +34,8 @@ constexpr int kDefaultCellHeight = 16;
   X(TTF_RenderUTF8_Blended)
 
 // Without the library the game draws no text, as it does without a font.
-ZV_LIBRARY_TABLE(TtfLibrary, Ttf, ZV_SDL2_TTF_SONAME, ZV_TTF_FUNCTIONS)
+ZV_LIBRARY_TABLE(TtfLibrary, Ttf, ZV_SDL2_TTF_SONAME, ZV_TTF_FUNCTIONS,
+                 "the game draws no text, so the ending shows no credits")
 
 bool TtfReady() {
   static const bool ready =
