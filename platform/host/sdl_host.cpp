@@ -13,6 +13,7 @@
 
 #include "platform/host/embedded_resources.h"
 #include "platform/host/free_memory.h"
+#include "platform/host/timer_ticks.h"
 #include "platform/host/video_driver_choice.h"
 #include "platform/system/win_messages.h"
 
@@ -394,17 +395,9 @@ void SdlHost::WaitMessage() {
 void SdlHost::WaitForTimerTick() {
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
   const std::uint64_t period = freq / kTicksPerSecond;
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  // Ticks follow each other a sixtieth of a second apart, counted from the first wait, which
-  // is a tick itself: a display's blank may come at any moment, and the first picture is not
-  // held back a whole tick for one. After a stall the count starts anew rather than running
-  // fast to catch up.
-  if (nextTickCounter_ == 0)
-    nextTickCounter_ = now;
-  else if (now > nextTickCounter_ + period)
-    nextTickCounter_ = now + period;
-  WaitUntil(nextTickCounter_);
-  nextTickCounter_ += period;
+  // A sixtieth of a second apart, counted from the first wait; after a stall the next picture
+  // comes at once (timer_ticks.h).
+  WaitUntil(NextTimerTick(nextTickCounter_, SDL_GetPerformanceCounter(), period));
 }
 
 void SdlHost::WaitUntil(std::uint64_t counter) {
