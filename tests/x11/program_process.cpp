@@ -7,7 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "xvfb_server.h"
@@ -93,6 +96,8 @@ ProgramProcess::~ProgramProcess() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  // A test that stopped half-way (a failed assertion) may not have let go of its keys.
+  ReleaseHeldKeys();
 }
 
 std::optional<int> ProgramProcess::WaitForExit(std::chrono::milliseconds limit) {
@@ -119,8 +124,37 @@ std::string FindWindowId(const std::string& title, const std::string& display) {
   return id;
 }
 
+namespace {
+
+// The keys pressed on the test's server and not let go yet. The server is shared by every test
+// of the process, so a key left held would be held in the next test's window too.
+std::mutex gHeldKeysLock;
+std::set<std::string> gHeldKeys;
+
+}  // namespace
+
 void SendKey(const std::string& windowId, const char* action, const char* key) {
-  RunWithDisplay("xdotool windowfocus --sync " + windowId + " " + action + " " + key);
+  if (std::strcmp(action, "keyup") != 0) {
+    {
+      std::lock_guard<std::mutex> lock(gHeldKeysLock);
+      gHeldKeys.insert(key);
+    }
+    RunWithDisplay("xdotool windowfocus --sync " + windowId + " " + action + " " + key);
+    return;
+  }
+  // The release is sent whatever became of the window: focused first while it is still there,
+  // so that it is the window that sees the key go up, but a window that has gone (the key may
+  // have ended the program) must not keep the key held on the server.
+  RunWithDisplay("xdotool windowfocus --sync " + windowId + " >/dev/null 2>&1");
+  RunWithDisplay(std::string("xdotool keyup ") + key);
+  std::lock_guard<std::mutex> lock(gHeldKeysLock);
+  gHeldKeys.erase(key);
+}
+
+void ReleaseHeldKeys() {
+  std::lock_guard<std::mutex> lock(gHeldKeysLock);
+  for (const std::string& key : gHeldKeys) RunWithDisplay("xdotool keyup " + key);
+  gHeldKeys.clear();
 }
 
 void TapKey(const std::string& windowId, const char* key) {

@@ -52,7 +52,8 @@ struct ProgramSetup {
   const ProgramNamespace* shared = nullptr;  // runs there, not in a namespace of its own
 };
 
-// The program running with extra environment settings; killed if still running at the end.
+// The program running with extra environment settings; killed if still running at the end,
+// when every key still held on the test's server (SendKey) is let go too.
 // Where the machine allows it, the program runs in a network namespace of its own: its
 // single-instance guard is an abstract socket, which lives in the network namespace, so a copy
 // that someone else runs at the same time does not make this one step aside. Every test and
@@ -83,8 +84,12 @@ class ProgramProcess {
 // another display is named.
 std::string FindWindowId(const std::string& title, const std::string& display = "");
 
-// A key action ("keydown" / "keyup") sent to the window.
+// A key action ("keydown" / "keyup") sent to the window. A key up is sent to the server even
+// where the window has gone, so that no key stays held for the tests that follow.
 void SendKey(const std::string& windowId, const char* action, const char* key);
+
+// Lets go of every key that SendKey pressed and has not let go yet.
+void ReleaseHeldKeys();
 
 // A press as a player makes it, held for some frames: the title reads the last key press once
 // a frame, and a release taken before that frame would already have cleared it. The hold is
