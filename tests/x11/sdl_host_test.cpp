@@ -201,7 +201,16 @@ TEST_F(SdlHostTest, AskingTheProgramToEndClosesItTheWayTheCloseButtonDoes) {
     if (frames > kHangFrames) FakeEscape();  // never reached when the close works
     FakePresentFrame();
   };
+  // SDL turns the signal into a quit request only where it is at its default when SDL's events
+  // start (inside WinMain); a test program started with it ignored (nohup, or in the background
+  // of a script) would never see it and hang. Nothing of SDL may be up yet: with the signal at
+  // its default and no handler of SDL's, it would end the whole test program.
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_EVENTS), 0u);
+  struct sigaction byDefault = {}, before = {};
+  byDefault.sa_handler = SIG_DFL;
+  sigaction(SIGINT, &byDefault, &before);
   EXPECT_EQ(WinMain(*host), 0);
+  sigaction(SIGINT, &before, nullptr);
   EXPECT_LT(frames, kHangFrames);
   EXPECT_EQ(ShutdownDone, 1);
   EXPECT_EQ(CloseState, 2);
