@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/sound/zv_sound.h"
 #include "sound/smf_builder.h"
@@ -100,22 +101,21 @@ void BM_StageStartWithTune(benchmark::State& state, TuneKind kind) {
   std::filesystem::remove_all(folder);
 }
 
-BENCHMARK_CAPTURE(BM_StageStartWithTune, OwnTune, TuneKind::kOwn)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(BM_StageStartWithTune, TempoChanges4Mb, TuneKind::kTempoChanges4Mb)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(BM_StageStartWithTune, Notes2Mb, TuneKind::kNotes2Mb)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(BM_StageStartWithTune, NotesUnderTheCap, TuneKind::kNotesUnderTheCap)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+// Each tune twenty starts, timed by hand: only the frames after the stage starts count.
+const bool kRegistered = [] {
+  const std::pair<const char*, TuneKind> tunes[] = {
+      {"OwnTune", TuneKind::kOwn},
+      {"TempoChanges4Mb", TuneKind::kTempoChanges4Mb},
+      {"Notes2Mb", TuneKind::kNotes2Mb},
+      {"NotesUnderTheCap", TuneKind::kNotesUnderTheCap}};
+  for (const auto& [name, kind] : tunes)
+    benchmark::RegisterBenchmark((std::string("BM_StageStartWithTune/") + name).c_str(),
+                                 BM_StageStartWithTune, kind)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+  return true;
+}();
 
 }  // namespace
 }  // namespace zvbench
