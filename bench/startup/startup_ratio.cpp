@@ -10,10 +10,9 @@
 //
 // It starts a virtual X server (Xvfb) of its own for the run, whatever DISPLAY names, as the X
 // suite does, and stops it at the end. Both programs are
-// started as the X suite starts the game (tests/x11/program_process.h): in a network namespace
-// of their own where the machine allows it, so a copy of the game running elsewhere does not
-// take this one for a second copy. It checks no timing and fails only when a program cannot
-// be started or does not show a picture.
+// started as the X suite starts the game (tests/x11/program_process.h): with a runtime folder
+// of their own, so a copy of the game running elsewhere does not take this one for a second copy.
+// It checks no timing and fails only when a program cannot be started or does not show a picture.
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
@@ -97,8 +96,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zv_startup_ratio: no Xvfb could be started\n");
     return 1;
   }
-  // Asked before the first run, so that no run's time includes the question.
-  OwnNetworkNamespaces();
   std::vector<double> bare, game;
   for (int round = 0; round < kRounds; ++round) {
     // By turns, so that both see the same load on the machine.

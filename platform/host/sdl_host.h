@@ -78,9 +78,9 @@ class SdlHost : public Host {
   // How the vertical blank is waited for: by the renderer's vsync (only while it is measured to
   // pace presents at about 60 Hz) or by a 60 Hz timer.
   bool UsesRendererVSync() const { return rendererVSync_; }
-  // Adds a tag to the single-instance guard's name, so that test programs running side by side
-  // do not take each other for a second copy of the game.
-  void SetInstanceGuardTag(std::string tag) { guard_.SetTag(std::move(tag)); }
+  // Puts the single-instance guard's files in this folder, so that test programs running side
+  // by side do not take each other for a second copy of the game.
+  void SetInstanceGuardFolder(std::string folder) { guard_.SetFolder(std::move(folder)); }
 
  private:
   static void AudioTrampoline(void* self, std::uint8_t* stream, int bytes);

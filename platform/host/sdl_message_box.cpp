@@ -22,13 +22,15 @@ namespace {
 
 // Set while a box is being shown, for the child forked meanwhile.
 std::atomic<bool> gShowingBox{false};
-int gBoxGuardSocket = -1;
+// The guard's lock file and socket: the lock is held while any process has the file open.
+int gBoxGuardFiles[2] = {-1, -1};
 pid_t gBoxParent = 0;
 
 // Runs in every child forked from the program, before the fork returns there.
 void LetGoInBoxChild() {
   if (!gShowingBox.load()) return;
-  if (gBoxGuardSocket >= 0) close(gBoxGuardSocket);
+  for (const int fd : gBoxGuardFiles)
+    if (fd >= 0) close(fd);
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   // The program may have ended before the line above took effect.
   if (getppid() != gBoxParent) _exit(1);
@@ -44,7 +46,8 @@ constexpr int kEndSignals[] = {SIGTERM, SIGINT};
 void SdlHost::ShowMessageBox(const std::string& title, const std::string& text) {
   static const bool childHandled = pthread_atfork(nullptr, nullptr, LetGoInBoxChild) == 0;
   (void)childHandled;
-  gBoxGuardSocket = guard_.Socket();
+  gBoxGuardFiles[0] = guard_.LockFile();
+  gBoxGuardFiles[1] = guard_.Socket();
   gBoxParent = getpid();
   struct sigaction byDefault = {}, kept[std::size(kEndSignals)] = {};
   byDefault.sa_handler = SIG_DFL;

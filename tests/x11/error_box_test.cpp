@@ -48,7 +48,7 @@ class ErrorBoxTest : public ::testing::Test {
                static_cast<std::streamsize>(wave.size()));
   }
 
-  std::unique_ptr<ProgramProcess> Start(const ProgramNamespace* shared) {
+  std::unique_ptr<ProgramProcess> Start(const SharedRuntimeFolder* shared) {
     ProgramSetup setup;
     setup.shared = shared;
     return std::make_unique<ProgramProcess>(
@@ -72,7 +72,7 @@ TEST_F(ErrorBoxTest, AProgramShowingItsBoxEndsAndLeavesNothingBehind) {
   for (const int signal : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal == SIGTERM ? "an end request" : "killed");
     PutUnplayableSound();
-    const ProgramNamespace shared;
+    const SharedRuntimeFolder shared;
     const auto first = Start(&shared);
     ASSERT_TRUE(ShowsItsBox(*first)) << "no error box";
     kill(first->Pid(), signal);

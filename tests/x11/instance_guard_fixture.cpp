@@ -2,61 +2,23 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <sched.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstddef>
-#include <cstring>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
-namespace {
-
-sockaddr_un AbstractAddress(const std::string& name, socklen_t& length) {
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path + 1, name.data(), name.size());
-  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-  return addr;
+PrivateFolder::PrivateFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zv-guard-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
 }
 
-}  // namespace
-
-OwnNetworkNamespace::OwnNetworkNamespace() {
-  previous_ = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-  entered_ = previous_ >= 0 && unshare(CLONE_NEWNET) == 0;
-}
-
-OwnNetworkNamespace::~OwnNetworkNamespace() {
-  if (entered_) (void)setns(previous_, CLONE_NEWNET);
-  if (previous_ >= 0) close(previous_);
-}
-
-int BindAbstract(const std::string& name, int backlog) {
-  socklen_t length = 0;
-  const sockaddr_un addr = AbstractAddress(name, length);
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), length) != 0 ||
-      (backlog >= 0 && listen(fd, backlog) != 0)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-int KnockAbstract(const std::string& name) {
-  socklen_t length = 0;
-  const sockaddr_un addr = AbstractAddress(name, length);
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), length) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
+PrivateFolder::~PrivateFolder() {
+  std::error_code error;
+  if (!path_.empty()) std::filesystem::remove_all(path_, error);
 }
 
 OtherUser::OtherUser(const std::function<bool()>& act, const std::function<void()>& meanwhile) {
@@ -103,31 +65,58 @@ void OtherUser::LetGo() {
   pid_ = -1;
 }
 
+int InChild(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 void GuardTest::SetUp() {
-  if (geteuid() != 0) GTEST_SKIP() << "playing another user needs root";
-  tag_ = ":guard" + std::to_string(getpid());
+  ASSERT_FALSE(folder_.Path().empty()) << "no folder for the test";
   first = Copy();
   later = Copy();
 }
 
-std::string GuardTest::Place(int place) const {
-  return zv::InstanceGuardAddress(kName, tag_, place);
-}
-
 std::unique_ptr<zv::InstanceGuard> GuardTest::Copy() const {
   auto copy = std::make_unique<zv::InstanceGuard>();
-  copy->SetTag(tag_);
-  copy->SetUseSocketList(GetParam());
+  copy->SetFolder(folder_.Path().string());
   return copy;
 }
 
-namespace {
-
-std::string GuardTestName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "SocketList" : "KnocksOnly";
+ScopedVariable::ScopedVariable(const char* name, const char* value) : name_(name) {
+  if (const char* old = std::getenv(name)) {
+    had_ = true;
+    old_ = old;
+  }
+  if (value)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
 }
 
-}  // namespace
+ScopedVariable::~ScopedVariable() {
+  if (had_)
+    setenv(name_.c_str(), old_.c_str(), 1);
+  else
+    unsetenv(name_.c_str());
+}
 
-INSTANTIATE_TEST_SUITE_P(Guard, GuardTest, ::testing::Bool(), GuardTestName);
-INSTANTIATE_TEST_SUITE_P(Guard, ListedGuardTest, ::testing::Values(true), GuardTestName);
+bool ClaimBeside(zv::InstanceGuard& running, zv::InstanceGuard& copy, const std::string& name,
+                 bool* asked) {
+  std::atomic<bool> done{false};
+  bool runs = true;
+  std::thread claim([&] {
+    runs = copy.Claim(name);
+    done = true;
+  });
+  bool wasAsked = false;
+  while (!done) {
+    wasAsked = running.TakeKnocks() || wasAsked;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  claim.join();
+  if (asked) *asked = wasAsked || running.TakeKnocks();
+  return runs;
+}

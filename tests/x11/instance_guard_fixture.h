@@ -1,11 +1,12 @@
 #pragma once
-// What the single-instance guard's tests share: a network namespace of the test's own (the
-// guard's names are abstract sockets, which live there), the names of the guard's places, and
-// another user on the same machine, played by a child process that gives up root for the
-// nobody account. Playing another user needs root; the tests skip without it.
+// What the single-instance guard's tests share: a folder of the test's own for the guard's
+// files (so that test programs running side by side never meet), and another user on the same
+// machine, played by a child process that gives up root for the nobody account. Playing another
+// user needs root; the tests skip without it.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,29 +15,23 @@
 
 constexpr uid_t kOtherUser = 65534;  // nobody
 
-// The test's thread in a network namespace of its own for as long as this object lives; it
-// and the processes it starts see no one else's guard. Where the machine allows no new
-// namespace the thread stays where it was (the guards' tags still keep tests apart).
-class OwnNetworkNamespace {
+// A new folder that only this user can reach, removed with everything in it at the end.
+class PrivateFolder {
  public:
-  OwnNetworkNamespace();
-  ~OwnNetworkNamespace();
-  OwnNetworkNamespace(const OwnNetworkNamespace&) = delete;
-  OwnNetworkNamespace& operator=(const OwnNetworkNamespace&) = delete;
+  PrivateFolder();
+  ~PrivateFolder();
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
 
  private:
-  int previous_ = -1;
-  bool entered_ = false;
+  std::filesystem::path path_;
 };
 
-// Binds (and, when asked, listens on) a socket with the abstract name; -1 when that fails.
-int BindAbstract(const std::string& name, int backlog = -1);
-// Connects to the abstract name without waiting: the connected socket, or -1.
-int KnockAbstract(const std::string& name);
-
 // A process of another user that runs `act` once and then holds on to what it has (its
-// sockets) until it is let go, running `meanwhile` again and again if given; when `act`
-// returns false the process says so. The other user lets go of everything when the object
+// files and sockets) until it is let go, running `meanwhile` again and again if given; when
+// `act` returns false the process says so. The other user lets go of everything when the object
 // ends, and by then the process has ended.
 class OtherUser {
  public:
@@ -47,7 +42,7 @@ class OtherUser {
 
   // Whether the process became the other user and did all it was asked.
   bool Ok() const { return ok_; }
-  // Ends the process (and with it everything it holds), and waits until it has ended.
+  // Ends the process (and with it the sockets it holds), and waits until it has ended.
   void LetGo();
 
  private:
@@ -56,23 +51,36 @@ class OtherUser {
   bool ok_ = false;
 };
 
-// The guard's tests, run once with the system's list of sockets telling who holds a name and
-// once with knocks alone telling it.
-class GuardTest : public ::testing::TestWithParam<bool> {
+// Runs `body` in a child process and returns its exit status (128 + the signal where a signal
+// ended it).
+int InChild(const std::function<int()>& body);
+
+class GuardTest : public ::testing::Test {
  protected:
   void SetUp() override;
 
-  // The name of the guard's place `place` for these tests. The name holds the user's id: the
-  // other user's process is given the names it works on.
-  std::string Place(int place) const;
-  // A copy of ours, set up as the game's copies are in this test.
+  // A copy of ours, with its files in the test's folder.
   std::unique_ptr<zv::InstanceGuard> Copy() const;
 
   const std::string kName = "ZORVANT SHOOTING GAME:ZvMutex";
-  OwnNetworkNamespace ownNamespace_;
-  std::string tag_;
+  PrivateFolder folder_;
   std::unique_ptr<zv::InstanceGuard> first, later;
 };
 
-// The guard's tests that hold only where the system lists its sockets.
-class ListedGuardTest : public GuardTest {};
+// An environment variable set (or, with null, taken out) for as long as this object lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+
+// Claims the guard with `copy` while `running` takes requests, as a running game does at every
+// poll; true when `copy` may run. `asked` tells whether `running` was asked to the front.
+bool ClaimBeside(zv::InstanceGuard& running, zv::InstanceGuard& copy, const std::string& name,
+                 bool* asked = nullptr);

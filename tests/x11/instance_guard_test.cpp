@@ -1,162 +1,334 @@
-// The single-instance guard against another user on the same machine: whatever that user does
-// with the guard's names (takes them, lets them go, knocks at them as fast as they can), only
-// a copy of our own user's game sends a copy away, only our own copies' knocks bring the window
-// to the front, no two copies of ours run together, and the knocks never hold the game up.
+// The single-instance guard: one running copy per user, which a later copy brings to the front;
+// nothing another user creates anywhere stops the game or lets a second copy run; a copy that
+// stops or dies never leaves later copies waiting or sent away for ever; and no copy is ended by
+// a signal it did not ask for.
 #include "platform/host/instance_guard.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <functional>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "instance_guard_fixture.h"
+#include "platform/host/instance_guard_folder.h"
 
 namespace {
 
-// What the other user does with a name.
-enum class Squat {
-  kBind,           // names a socket and never listens
-  kListenFull,     // listens, takes no knocks, and has filled its queue itself
-  kListenAndTake,  // listens with room in its queue
-  kKnock,          // knocks at the name, as a later copy would
-};
+namespace fs = std::filesystem;
 
-bool Do(const std::string& name, Squat squat) {
-  if (squat == Squat::kKnock) return KnockAbstract(name) >= 0;
-  const int backlog = squat == Squat::kBind ? -1 : squat == Squat::kListenFull ? 0 : 16;
-  if (BindAbstract(name, backlog) < 0) return false;
-  // A queue of no length still takes one knock; that one fills it.
-  return squat != Squat::kListenFull || KnockAbstract(name) >= 0;
+// Connects to the running copy's socket as a later copy does, without waiting for its answer;
+// the connected socket, or -1.
+int Connect(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+    return fd;
+  if (fd >= 0) close(fd);
+  return -1;
 }
 
-// The other user does the same to each name given.
-std::function<bool()> DoToEach(std::vector<std::string> names, Squat squat) {
-  return [names, squat] {
-    for (const std::string& name : names)
-      if (!Do(name, squat)) return false;
-    return true;
-  };
+std::string MachineName() {
+  char name[256] = {};
+  gethostname(name, sizeof name - 1);
+  return name;
 }
 
-TEST_P(GuardTest, ANameTakenByAnotherUserDoesNotSendTheGameAway) {
-  const struct {
-    const char* name;
-    Squat squat;
-  } cases[] = {
-      {"bound, not listening", Squat::kBind},
-      {"listening with a full queue", Squat::kListenFull},
-      {"listening", Squat::kListenAndTake},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    OtherUser other(DoToEach({Place(0)}, c.squat));
-    ASSERT_TRUE(other.Ok());
-    EXPECT_TRUE(first->Claim(kName)) << "the game did not start";
-    EXPECT_GE(first->Socket(), 0) << "the game runs without a guard";
-    // A later copy of ours still finds the first and asks it to come to the front.
-    EXPECT_FALSE(later->Claim(kName));
-    EXPECT_TRUE(first->TakeKnocks());
-    first->Release();
-  }
-}
-
-TEST_P(GuardTest, WithEveryNameTakenByAnotherUserTheGameRunsUnguarded) {
-  std::vector<std::string> names;
-  for (int place = 0; place < zv::kInstanceGuardPlaces; ++place) names.push_back(Place(place));
-  OtherUser other(DoToEach(names, Squat::kBind));
-  ASSERT_TRUE(other.Ok());
-  EXPECT_TRUE(first->Claim(kName));
-  EXPECT_EQ(first->Socket(), -1);
-}
-
-TEST_P(GuardTest, OnlyOurOwnCopiesBringTheWindowToTheFront) {
+TEST_F(GuardTest, ALaterCopyAsksTheRunningOneToTheFrontAndEndsQuietly) {
   ASSERT_TRUE(first->Claim(kName));
-  {
-    OtherUser other(DoToEach({Place(0)}, Squat::kKnock));
-    ASSERT_TRUE(other.Ok());
-    EXPECT_FALSE(first->TakeKnocks());
-  }
-  EXPECT_FALSE(later->Claim(kName));
-  EXPECT_TRUE(first->TakeKnocks());
+  EXPECT_TRUE(first->Holds());
+  testing::internal::CaptureStderr();
+  bool asked = false;
+  EXPECT_FALSE(ClaimBeside(*first, *later, kName, &asked)) << "a second copy runs";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(asked) << "the running copy was not asked to the front";
+  EXPECT_FALSE(later->Holds());
+  // Once the first has ended, the next copy runs.
+  first->Release();
+  EXPECT_TRUE(later->Claim(kName));
+  EXPECT_TRUE(later->Holds());
 }
 
-// The other user holds the first names while the first copy starts, which so runs at a later
-// place, and then lets them go: a copy started next takes the first name, and must still find
-// the first copy there.
-TEST_P(GuardTest, NamesAnotherUserLetsGoDoNotLetASecondCopyRun) {
+// Another user creates whatever it can wherever it can: files and folders named like the
+// guard's in every folder open to all, a folder named like the game's own, and the names an
+// earlier guard took among the abstract sockets. None of it is in a folder of ours, so the game
+// still starts and a later copy still hands over, from the user's runtime folder or, without
+// one, from the game's folder in the home.
+TEST_F(GuardTest, NothingAnotherUserCreatesStopsTheGameOrLetsASecondCopyRun) {
+  if (geteuid() != 0) GTEST_SKIP() << "playing another user needs root";
+  const fs::path home = folder_.Path() / "home";
+  fs::create_directory(home);
   const struct {
     const char* name;
-    Squat squat;
-    int placesHeld;
+    const char* runtimeDir;
+    fs::path expected;
   } cases[] = {
-      {"one name bound", Squat::kBind, 1},
-      {"two names listening with full queues", Squat::kListenFull, 2},
-      {"three names listening", Squat::kListenAndTake, 3},
+      {"in the runtime folder", folder_.Path().c_str(), folder_.Path()},
+      {"in the home", nullptr, home / ".local/state/zorvant"},
   };
+  const std::vector<fs::path> openToAll = {
+      "/tmp", "/var/tmp", "/dev/shm", folder_.Path().parent_path(), folder_.Path(), home};
+  std::vector<fs::path> created;
+  for (const fs::path& place : openToAll) {
+    const std::string stem = zv::GuardFileStem(place.string(), kName, MachineName());
+    for (const std::string& file : {stem + ".lock", stem + ".socket"})
+      created.push_back(place / file);
+    created.push_back(place / "zorvant");
+    created.push_back(place / ".local");
+  }
+  OtherUser other([&created] {
+    for (const fs::path& path : created) {
+      if (path.filename() == "zorvant" || path.filename() == ".local") {
+        mkdir(path.c_str(), 0777);
+      } else {
+        const int fd = open(path.c_str(), O_CREAT | O_RDWR, 0666);
+        if (fd >= 0) flock(fd, LOCK_EX | LOCK_NB);  // held until the other user lets go
+      }
+    }
+    for (int place = 0; place < 4; ++place) {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const std::string name = "ZORVANT SHOOTING GAME:ZvMutex:" + std::to_string(geteuid()) +
+                               (place > 0 ? ":" + std::to_string(place) : "");
+      std::memcpy(address.sun_path + 1, name.data(), name.size());
+      const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      (void)!bind(fd, reinterpret_cast<const sockaddr*>(&address),
+                  static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size()));
+      (void)!listen(fd, 1);
+    }
+    return true;
+  });
+  ASSERT_TRUE(other.Ok());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> names;
-    for (int place = 0; place < c.placesHeld; ++place) names.push_back(Place(place));
-    OtherUser other(DoToEach(names, c.squat));
-    ASSERT_TRUE(other.Ok());
-    ASSERT_TRUE(first->Claim(kName));
-    ASSERT_GE(first->Socket(), 0);
-    other.LetGo();
-    EXPECT_FALSE(later->Claim(kName)) << "a second copy runs beside the first";
-    EXPECT_EQ(later->Socket(), -1);
-    EXPECT_TRUE(first->TakeKnocks()) << "the first copy was not asked to come to the front";
-    first->Release();
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", c.runtimeDir);
+    const ScopedVariable state("XDG_STATE_HOME", nullptr);
+    const ScopedVariable homeVariable("HOME", home.c_str());
+    zv::InstanceGuard running, second;
+    ASSERT_TRUE(running.Claim(kName)) << "the game did not start";
+    EXPECT_TRUE(running.Holds()) << "the game runs without a guard";
+    EXPECT_EQ(fs::path(running.LockPath()).parent_path(), c.expected);
+    bool asked = false;
+    EXPECT_FALSE(ClaimBeside(running, second, kName, &asked)) << "a second copy runs";
+    EXPECT_TRUE(asked);
   }
+  other.LetGo();
+  std::error_code error;
+  for (const fs::path& path : created) fs::remove(path, error);
 }
 
-// Another user has queued many knocks, and a later copy of ours knocks behind them. Each look
-// takes only its share of the queue, so a look costs the game a bounded time however many
-// knocks wait; our knock is still found, by the look that reaches it.
-TEST_P(GuardTest, AFloodOfKnocksIsTakenAShareALook) {
+// A copy holding the guard is stopped (or hung): a later copy does not wait for it, and says
+// which copy runs, so that the player is not left with nothing on screen and no word.
+TEST_F(GuardTest, ACopyThatDoesNotAnswerIsNamedAndTheLaterCopyEnds) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    close(ready[0]);
+    const char said = first->Claim(kName) && first->Holds() ? 'y' : 'n';
+    (void)!write(ready[1], &said, 1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char said = 'n';
+  (void)!read(ready[0], &said, 1);
+  close(ready[0]);
+  ASSERT_EQ(said, 'y');
+  kill(holder, SIGSTOP);
+  testing::internal::CaptureStderr();
+  const bool runs = later->Claim(kName);
+  const std::string err = testing::internal::GetCapturedStderr();
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_FALSE(runs) << "a second copy runs";
+  EXPECT_EQ(err, "a copy of the game already runs (process " + std::to_string(holder) +
+                     ") and does not answer: this copy ends\n");
+}
+
+// The system lets go of the lock when a copy ends however it ends; what it left behind (its
+// socket, the process id in the lock file) does not stop the next one.
+TEST_F(GuardTest, ACopyKilledLeavesNothingThatStopsTheNext) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    close(ready[0]);
+    const char said = first->Claim(kName) && first->Holds() ? 'y' : 'n';
+    (void)!write(ready[1], &said, 1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char said = 'n';
+  (void)!read(ready[0], &said, 1);
+  close(ready[0]);
+  ASSERT_EQ(said, 'y');
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  int leftBehind = 0;
+  for (const auto& entry : fs::directory_iterator(folder_.Path()))
+    leftBehind += entry.path().extension() == ".socket" ? 1 : 0;
+  ASSERT_EQ(leftBehind, 1) << "the killed copy left no socket to test with";
+
+  EXPECT_TRUE(later->Claim(kName)) << "the killed copy still sends copies away";
+  EXPECT_TRUE(later->Holds());
+  // And the copy that now runs is brought to the front as the first was.
+  const std::unique_ptr<zv::InstanceGuard> third = Copy();
+  bool asked = false;
+  EXPECT_FALSE(ClaimBeside(*later, *third, kName, &asked));
+  EXPECT_TRUE(asked);
+}
+
+// A later copy that gave up before the running copy answered it has gone by the time the
+// answer is sent: the running game must not be ended by that.
+TEST_F(GuardTest, ALaterCopyThatGaveUpDoesNotEndTheRunningOne) {
+  const int status = InChild([this] {
+    if (!first->Claim(kName)) return 2;
+    const int gaveUp = Connect(first->SocketPath());
+    if (gaveUp < 0) return 3;
+    close(gaveUp);
+    return first->TakeKnocks() ? 0 : 4;
+  });
+  EXPECT_EQ(status, 0) << (status > 128 ? "ended by signal " + std::to_string(status - 128) : "");
+}
+
+// Copies started in a burst have queued many requests. Each look takes only its share of the
+// queue, so a look costs the game a bounded time however many wait.
+TEST_F(GuardTest, AFloodOfRequestsIsTakenAShareALook) {
   constexpr int kFlood = 3 * zv::kKnocksPerLook + 10;
   ASSERT_TRUE(first->Claim(kName));
-  OtherUser other([name = Place(0)] {
-    for (int i = 0; i < kFlood; ++i) {
-      const int knock = KnockAbstract(name);
-      if (knock < 0) return false;
-      close(knock);  // the knock stays queued all the same
-    }
-    return true;
-  });
-  ASSERT_TRUE(other.Ok());
-  EXPECT_FALSE(later->Claim(kName));
-  int looks = 0;
-  while (!first->TakeKnocks()) {
-    ++looks;
-    ASSERT_LE(looks, kFlood) << "our knock was lost";
+  std::vector<int> waiting;
+  for (int i = 0; i < kFlood; ++i) {
+    const int fd = Connect(first->SocketPath());
+    ASSERT_GE(fd, 0);
+    waiting.push_back(fd);
   }
-  // Every look before the one that found our knock took a full share, and no more.
-  EXPECT_EQ(looks, kFlood / zv::kKnocksPerLook);
-  EXPECT_FALSE(first->TakeKnocks()) << "the queue should be empty now";
+  int looks = 0;
+  while (first->TakeKnocks()) ++looks;
+  // Every look took a full share but the last, which took the rest.
+  EXPECT_EQ(looks, (kFlood + zv::kKnocksPerLook - 1) / zv::kKnocksPerLook);
+  // Each was answered.
+  int answered = 0;
+  for (const int fd : waiting) {
+    char c = 0;
+    answered += recv(fd, &c, 1, MSG_DONTWAIT) == 1 ? 1 : 0;
+    close(fd);
+  }
+  EXPECT_EQ(answered, kFlood);
 }
 
-// Another user fills the first copy's queue with knocks, so that no knock finds room: a later
-// copy can knock nowhere, and must still see that a copy of ours runs. (Where knocks alone
-// tell, it cannot: a full queue hides its owner.)
-TEST_P(ListedGuardTest, AQueueFilledByAnotherUserDoesNotLetASecondCopyRun) {
-  ASSERT_TRUE(first->Claim(kName));
-  OtherUser other([name = Place(0)] {
-    // A full queue refuses the next knock at once.
-    for (int i = 0; i < 1 << 20; ++i) {
-      const int knock = KnockAbstract(name);
-      if (knock < 0) return errno == EAGAIN;
-      close(knock);
+// Where the guard's files go. Each case makes what it names in a folder of the test's own.
+TEST_F(GuardTest, TheGuardsFolderIsOneOnlyThisUserCanReach) {
+  if (geteuid() != 0) GTEST_SKIP() << "a folder of another user needs root";
+  const fs::path root = folder_.Path();
+  const fs::path runtime = root / "runtime", state = root / "state", home = root / "home";
+  enum class Runtime { kGood, kUnset, kMissing, kOtherUsers, kOpenToAll, kLink };
+  const struct {
+    const char* name;
+    Runtime runtime;
+    bool stateHome;       // XDG_STATE_HOME set (else the home's .local/state)
+    bool ownFolderTaken;  // the game's folder there belongs to another user
+    fs::path expected;    // empty: no folder
+  } cases[] = {
+      {"the runtime folder", Runtime::kGood, true, false, runtime},
+      {"no runtime folder: the state folder", Runtime::kUnset, true, false, state / "zorvant"},
+      {"no runtime folder: the home", Runtime::kUnset, false, false, home / ".local/state/zorvant"},
+      {"the runtime folder is missing", Runtime::kMissing, true, false, state / "zorvant"},
+      {"the runtime folder is another user's", Runtime::kOtherUsers, true, false,
+       state / "zorvant"},
+      {"the runtime folder is open to all", Runtime::kOpenToAll, false, false,
+       home / ".local/state/zorvant"},
+      {"the runtime folder is a link", Runtime::kLink, true, false, state / "zorvant"},
+      {"no runtime folder, the game's folder is another user's", Runtime::kUnset, true, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& p : {runtime, state, home}) fs::remove_all(p);
+    fs::create_directory(state);
+    fs::create_directory(home);
+    fs::permissions(state, fs::perms::owner_all);
+    switch (c.runtime) {
+      case Runtime::kGood:
+      case Runtime::kOtherUsers:
+      case Runtime::kOpenToAll:
+        fs::create_directory(runtime);
+        fs::permissions(runtime,
+                        c.runtime == Runtime::kOpenToAll ? fs::perms::all : fs::perms::owner_all);
+        if (c.runtime == Runtime::kOtherUsers) {
+          ASSERT_EQ(chown(runtime.c_str(), kOtherUser, kOtherUser), 0);
+        }
+        break;
+      case Runtime::kLink:
+        fs::create_directory_symlink(state, runtime);
+        break;
+      case Runtime::kUnset:
+      case Runtime::kMissing:
+        break;
     }
-    return false;
+    if (c.ownFolderTaken) {
+      fs::create_directory(state / "zorvant");
+      ASSERT_EQ(chown((state / "zorvant").c_str(), kOtherUser, kOtherUser), 0);
+    }
+    const zv::GuardFolder chosen =
+        zv::ChooseGuardFolder(c.runtime == Runtime::kUnset ? nullptr : runtime.c_str(),
+                              c.stateHome ? state.c_str() : nullptr, home.c_str());
+    EXPECT_EQ(chosen.path, c.expected.string()) << chosen.why;
+    if (chosen.path.empty()) {
+      EXPECT_NE(chosen.why.find("belongs to another user"), std::string::npos) << chosen.why;
+    } else {
+      struct stat st {};
+      ASSERT_EQ(lstat(chosen.path.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISDIR(st.st_mode));
+      EXPECT_EQ(st.st_mode & 077, 0u) << "a folder the game made is open to others";
+    }
+  }
+}
+
+// A runtime folder its own user cannot write to is passed over. (Root writes anywhere, so the
+// other user plays the user here.)
+TEST_F(GuardTest, ARuntimeFolderItsUserCannotWriteToIsPassedOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "playing another user needs root";
+  const fs::path runtime = folder_.Path() / "runtime", state = folder_.Path() / "state";
+  for (const fs::path& p : {runtime, state}) {
+    fs::create_directory(p);
+    ASSERT_EQ(chown(p.c_str(), kOtherUser, kOtherUser), 0);
+  }
+  fs::permissions(runtime, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(state, fs::perms::owner_all);
+  // The test's folder is the test user's alone; let the other user through to its own.
+  fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  OtherUser other([&] {
+    return zv::ChooseGuardFolder(runtime.c_str(), state.c_str(), nullptr).path ==
+           (state / "zorvant").string();
   });
-  ASSERT_TRUE(other.Ok());
-  EXPECT_FALSE(later->Claim(kName)) << "a second copy runs beside the first";
-  EXPECT_EQ(later->Socket(), -1);
-  EXPECT_FALSE(first->TakeKnocks());
+  EXPECT_TRUE(other.Ok()) << "the unwritable runtime folder was taken, or nothing was";
+}
+
+// With no folder of its own to be had, the game runs all the same, without a guard, and says
+// so once.
+TEST_F(GuardTest, WithoutAFolderOfItsOwnTheGameRunsUnguardedAndSaysSo) {
+  const fs::path open = folder_.Path() / "open";
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::all);
+  zv::InstanceGuard guard;
+  guard.SetFolder(open.string());
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(guard.Claim(kName)) << "the game did not start";
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(guard.Holds());
+  EXPECT_EQ(err, "the single-instance guard has no folder of this user's own (" + open.string() +
+                     " can be written by other users): the game runs without it\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "instance_guard_fixture.h"
 #include "platform/host/sdl_host.h"
 #include "platform/system/win_messages.h"
 #include "program_process.h"
@@ -133,7 +134,7 @@ TEST(NoDisplayTest, ACopyStillLookingForItsDisplayDoesNotSendAnotherAway) {
   ASSERT_FALSE(StartXvfb().empty()) << "no virtual X server";
   SilentDisplay silent;
   ASSERT_TRUE(silent.Ok());
-  const ProgramNamespace shared;
+  const SharedRuntimeFolder shared;
   ProgramSetup setup;
   setup.unsetVariables = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
   setup.shared = &shared;
@@ -191,10 +192,10 @@ TEST(LostDisplayTest, TheProgramEndsWithAFailureAndNoCrash) {
 // modal box does. Later copies must still end as second copies, each by itself; they run in a
 // child process so that one that hangs can be stopped.
 TEST(InstanceGuardTest, LaterCopiesEndWhenTheFirstDoesNotAnswer) {
-  const std::string name = "zorvant guard test " + std::to_string(getpid()) + ":ZvMutex";
-  const std::string tag = ":stalled" + std::to_string(getpid());
+  const std::string name = "zorvant guard test:ZvMutex";
+  const PrivateFolder folder;
   zv::SdlHost first;
-  first.SetInstanceGuardTag(tag);
+  first.SetInstanceGuardFolder(folder.Path().string());
   ASSERT_TRUE(first.ClaimSingleInstance(name));  // and never polls for the knocks
 
   constexpr int kLaterCopies = 8;
@@ -203,7 +204,7 @@ TEST(InstanceGuardTest, LaterCopiesEndWhenTheFirstDoesNotAnswer) {
     int secondCopies = 0;
     for (int i = 0; i < kLaterCopies; ++i) {
       zv::SdlHost later;
-      later.SetInstanceGuardTag(tag);
+      later.SetInstanceGuardFolder(folder.Path().string());
       if (!later.ClaimSingleInstance(name)) ++secondCopies;
     }
     _exit(secondCopies == kLaterCopies ? 0 : 1);

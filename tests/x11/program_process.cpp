@@ -22,11 +22,6 @@ fs::path BuildFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-bool OwnNetworkNamespaces() {
-  static const bool own = std::system("unshare -rn true >/dev/null 2>&1") == 0;
-  return own;
-}
-
 namespace {
 
 // Points a standard stream of the child at a file (created, or emptied).
@@ -39,54 +34,32 @@ void Redirect(const std::string& file, int stream) {
   }
 }
 
-std::string NetworkNamespaceOf(pid_t pid) {
-  std::error_code error;
-  return fs::read_symlink("/proc/" + std::to_string(pid) + "/ns/net", error).string();
-}
-
 }  // namespace
 
-ProgramNamespace::ProgramNamespace() {
-  if (!OwnNetworkNamespaces()) return;
-  holder_ = fork();
-  if (holder_ == 0) {
-    execlp("unshare", "unshare", "-rn", "sleep", "infinity", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // Programs may join it once the holder has left the test's namespace.
-  const std::string ours = NetworkNamespaceOf(getpid());
-  WaitUntil([&] {
-    const std::string its = NetworkNamespaceOf(holder_);
-    return its.empty() || its != ours;
-  });
+SharedRuntimeFolder::SharedRuntimeFolder() {
+  // Made for this user alone, as the system makes a user's runtime folder.
+  std::string pattern = (fs::temp_directory_path() / "zv-runtime-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
 }
 
-ProgramNamespace::~ProgramNamespace() {
-  if (holder_ <= 0) return;
-  kill(holder_, SIGKILL);
-  waitpid(holder_, nullptr, 0);
+SharedRuntimeFolder::~SharedRuntimeFolder() {
+  std::error_code error;
+  if (!path_.empty()) fs::remove_all(path_, error);
 }
 
 ProgramProcess::ProgramProcess(const fs::path& exe,
                                const std::vector<std::pair<std::string, std::string>>& environment,
                                const ProgramSetup& setup) {
-  const bool ownNamespace = OwnNetworkNamespaces();
-  const pid_t holder = setup.shared ? setup.shared->Holder() : 0;
-  const std::string holderPid = std::to_string(holder);
+  const SharedRuntimeFolder* runtime = setup.shared;
+  if (runtime == nullptr) runtime = &ownRuntime_.emplace();
   pid_ = fork();
   if (pid_ == 0) {
     for (const std::string& name : setup.unsetVariables) unsetenv(name.c_str());
+    setenv("XDG_RUNTIME_DIR", runtime->Path().c_str(), 1);
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     Redirect(setup.standardOutput, 1);
     Redirect(setup.standardError, 2);
-    if (holder > 0) {
-      execlp("nsenter", "nsenter", "-t", holderPid.c_str(), "-U", "-n", "--preserve-credentials",
-             exe.c_str(), static_cast<char*>(nullptr));
-    } else if (ownNamespace && setup.shared == nullptr) {
-      execlp("unshare", "unshare", "-rn", exe.c_str(), static_cast<char*>(nullptr));
-    } else {
-      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-    }
+    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
 }

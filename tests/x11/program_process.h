@@ -23,40 +23,33 @@ constexpr std::chrono::seconds kProgramHangLimit{240};
 // generated IMAGE/, SOUND/ and MIDI/.
 std::filesystem::path BuildFolder();
 
-// Whether programs can be run in a network namespace of their own on this machine (asked
-// once).
-bool OwnNetworkNamespaces();
-
-// A network namespace that programs can share, so that they see each other's single-instance
-// guard and nobody else's; it lasts as long as this object, whatever runs in it meanwhile.
-// Where the machine allows no namespaces, programs "in" it run in the test's own.
-class ProgramNamespace {
+// A folder that programs can share as their runtime folder (XDG_RUNTIME_DIR), so that they see
+// each other's single-instance guard and nobody else's; removed when this object ends.
+class SharedRuntimeFolder {
  public:
-  ProgramNamespace();
-  ~ProgramNamespace();
-  ProgramNamespace(const ProgramNamespace&) = delete;
-  ProgramNamespace& operator=(const ProgramNamespace&) = delete;
+  SharedRuntimeFolder();
+  ~SharedRuntimeFolder();
+  SharedRuntimeFolder(const SharedRuntimeFolder&) = delete;
+  SharedRuntimeFolder& operator=(const SharedRuntimeFolder&) = delete;
 
-  // The process that holds the namespace open, or 0 without one.
-  pid_t Holder() const { return holder_; }
+  const std::string& Path() const { return path_; }
 
  private:
-  pid_t holder_ = 0;
+  std::string path_;
 };
 
 // What a program is started with besides its extra environment settings.
 struct ProgramSetup {
-  std::vector<std::string> unsetVariables;   // taken out of its environment
-  std::string standardOutput;                // a file it writes to; empty: the caller's
-  std::string standardError;                 // likewise
-  const ProgramNamespace* shared = nullptr;  // runs there, not in a namespace of its own
+  std::vector<std::string> unsetVariables;      // taken out of its environment
+  std::string standardOutput;                   // a file it writes to; empty: the caller's
+  std::string standardError;                    // likewise
+  const SharedRuntimeFolder* shared = nullptr;  // its runtime folder, not one of its own
 };
 
 // The program running with extra environment settings; killed if still running at the end,
 // when every key still held on the test's server (SendKey) is let go too.
-// Where the machine allows it, the program runs in a network namespace of its own: its
-// single-instance guard is an abstract socket, which lives in the network namespace, so a copy
-// that someone else runs at the same time does not make this one step aside. Every test and
+// The program has a runtime folder of its own, where its single-instance guard lives, so that a
+// copy that someone else runs at the same time does not make this one step aside. Every test and
 // tool that starts the program starts it this way.
 class ProgramProcess {
  public:
@@ -77,6 +70,7 @@ class ProgramProcess {
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
+  std::optional<SharedRuntimeFolder> ownRuntime_;
 };
 
 // The id of the visible window with this title, waiting for it as long as a loaded machine may

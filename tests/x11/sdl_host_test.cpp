@@ -11,8 +11,10 @@
 #include <atomic>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
 
+#include "instance_guard_fixture.h"
 #include "platform/draw/draw_surfaces.h"
 #include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
@@ -35,7 +37,7 @@ class SdlHostTest : public ::testing::Test {
     ASSERT_FALSE(StartXvfb().empty()) << "no virtual X server";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     host = std::make_unique<zv::SdlHost>();
-    host->SetInstanceGuardTag(":test" + std::to_string(getpid()));
+    host->SetInstanceGuardFolder(guardFolder_.Path().string());
     zv::SetCurrentHost(host.get());
     ResetPlatformState();
     ResetFakeGame();
@@ -45,6 +47,7 @@ class SdlHostTest : public ::testing::Test {
     host.reset();
   }
   std::unique_ptr<zv::SdlHost> host;
+  PrivateFolder guardFolder_;
   FakeGame& game = TheFakeGame();
 };
 
@@ -317,14 +320,22 @@ TEST_F(SdlHostTest, PresentsNeverComeFasterThanSixtyASecond) {
 }
 
 TEST_F(SdlHostTest, ASecondCopyFindsTheFirstAndTheGuardEndsWithIt) {
-  const std::string name = "zorvant test " + std::to_string(getpid()) + ":ZvMutex";
-  zv::SdlHost second, third;
-  for (zv::SdlHost* h : {&second, &third})
-    h->SetInstanceGuardTag(":test" + std::to_string(getpid()));
+  const std::string name = "zorvant test:ZvMutex";
   ASSERT_TRUE(host->ClaimSingleInstance(name));
-  EXPECT_FALSE(second.ClaimSingleInstance(name));
+  // The second copy waits for the first's answer, which the first gives as it polls.
+  zv::SdlHost second, third;
+  second.SetInstanceGuardFolder(guardFolder_.Path().string());
+  third.SetInstanceGuardFolder(guardFolder_.Path().string());
+  std::atomic<bool> done{false};
+  bool secondRuns = true;
+  std::thread claim([&] {
+    secondRuns = second.ClaimSingleInstance(name);
+    done = true;
+  });
   zv::Message m;
-  host->PollMessage(m);  // the first copy takes the knock without trouble
+  while (!done) host->PollMessage(m);
+  claim.join();
+  EXPECT_FALSE(secondRuns);
   host->ReleaseSingleInstance();
   EXPECT_TRUE(third.ClaimSingleInstance(name));
 }
