@@ -6,8 +6,8 @@
 //   peak-rss-mb NAME M
 //
 // each the median of the rounds (NAME defaults to the program's file name). The rounds run on a
-// virtual X server of the tool's own, 1024 x 768 at the depth asked for, with the program in a
-// network namespace of its own as the X suites run it; the program gets a sound device that
+// virtual X server of the tool's own, 1024 x 768 at the depth asked for, with the program given a
+// runtime folder of its own as the X suites run it; the program gets a sound device that
 // plays to nowhere in real time, so the music is made as on a desktop. It checks no figure; it
 // fails only when the program shows no window or ends before it is measured.
 #include <time.h>
