@@ -48,6 +48,7 @@ extern int TransitionDirection;  // -1 counting down, +1 counting up, 0 idle
 extern int TransitionTileSlot;   // the tile strip of type 0
 
 // Puts every platform value back to its program-start state (sprite table, waits, shutdown
-// flag, queued messages and all of the above), so a test can start a fresh program in the same
-// process. zvSystem::InitState resets only what the program itself resets at start-up.
+// flag, queued messages, the losses of music already said and all of the above), so a test can
+// start a fresh program in the same process. zvSystem::InitState resets only what the program
+// itself resets at start-up.
 void ResetPlatformState();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/media/audio/mci.h"
+#include "platform/sound/music_losses.h"
 #include "platform/sound/zv_sound.h"
 #include "platform/sound/zv_sound_device.h"
 #include "platform/system/zv_system.h"
@@ -65,7 +66,11 @@ void zvSound::PlayMidi(const char* name, int loop) {
   // The tune starts now, on its first frame, with the synthesizer that plays it: if the
   // synthesizer is still loading, the game waits for it here.
   AwaitMusicSynth();
-  SendMciString(command, nullptr, 0);
+  // A tune that cannot be opened is not heard, and the game goes on as if it were: the player
+  // is told why.
+  if (SendMciString(command, nullptr, 0) == kMciCannotOpenFile) {
+    ProgramMusicLosses().Say(std::string(folder) + name + " " + MusicDevice().Refusal());
+  }
   SendMciString("seek midi to start", nullptr, 0);
   SendMciString("play midi notify", nullptr, 0);
   MidiOpen = 1;

@@ -9,6 +9,7 @@
 #include "platform/host/free_memory.h"
 #include "platform/host/host.h"
 #include "platform/media/audio/midi_synth.h"
+#include "platform/sound/music_losses.h"
 #include "platform/system/message_queue.h"
 #include "platform/system/win_messages.h"
 
@@ -64,10 +65,10 @@ struct Synth {
 };
 Synth gSynth;
 
-std::unique_ptr<MidiOutput> MakeSoundfontSynth(int rate) {
-  return CreateMidiSynth(rate, FindGeneralMidiSoundfont());
+std::unique_ptr<MidiOutput> MakeInstalledSoundfontSynth(int rate) {
+  return MakeSoundfontSynth(rate, FindGeneralMidiSoundfont());
 }
-MusicSynthMaker gMaker = MakeSoundfontSynth;
+MusicSynthMaker gMaker = MakeInstalledSoundfontSynth;
 
 // The synthesizer for the open device, being made on a worker thread. The game shows its title
 // meanwhile; the first tune waits for it (AwaitMusicSynth).
@@ -128,6 +129,13 @@ void HandOverSynth(MidiOutput* synth) {
 
 }  // namespace
 
+std::unique_ptr<MidiOutput> MakeSoundfontSynth(int rate, const std::string& soundfont) {
+  std::string loss;
+  std::unique_ptr<MidiOutput> synth = CreateMidiSynth(rate, soundfont, &loss);
+  if (!loss.empty()) ProgramMusicLosses().Say(loss);
+  return synth;
+}
+
 bool OpenSoundDevice() {
   CloseSoundDevice();
   zv::Host& host = zv::CurrentHost();
@@ -161,7 +169,7 @@ void SetMusicSynthMaker(MusicSynthMaker maker) {
   // made is not handed over later: the music stays silent until the device opens again.
   if (gSynthLoad.valid()) gSynthLoad.get();
   HandOverSynth(nullptr);
-  gMaker = maker ? std::move(maker) : MakeSoundfontSynth;
+  gMaker = maker ? std::move(maker) : MakeInstalledSoundfontSynth;
   gSynth = {};
 }
 

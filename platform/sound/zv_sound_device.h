@@ -3,6 +3,7 @@
 // audio callback, with the music device's tune mixed under the effects.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/media/audio/mci_device.h"
 #include "platform/media/audio/mixer.h"
@@ -19,6 +20,9 @@ void AwaitMusicSynth();
 // synthesizer made so far.
 using MusicSynthMaker = std::function<std::unique_ptr<MidiOutput>(int sampleRate)>;
 void SetMusicSynthMaker(MusicSynthMaker maker);
+// The soundfont synthesizer as the program makes it, `soundfont` being the one it finds
+// installed ("" for none); what keeps it from being made is said once (music_losses.h).
+std::unique_ptr<MidiOutput> MakeSoundfontSynth(int rate, const std::string& soundfont);
 // Closes the device and drops the mixer (the music device keeps its state, silent).
 void CloseSoundDevice();
 // The mixer while the device is open, else null. Change voices only under a SoundLock.

@@ -5,6 +5,7 @@
 #include "platform/draw/sprite_table.h"
 #include "platform/host/host.h"
 #include "platform/platform_state.h"
+#include "platform/sound/music_losses.h"
 #include "platform/system/message_queue.h"
 #include "platform/system/zv_system.h"
 
@@ -50,6 +51,7 @@ void ResetPlatformState() {
   ResetWaitState();
   ResetFrameLimiter();
   ClearAppMessages();
+  ProgramMusicLosses().Forget();
   zvSystem::InitState();
 }
 

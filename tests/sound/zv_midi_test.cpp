@@ -129,6 +129,39 @@ TEST_F(MusicTest, ATuneThatCannotBeReadIsTakenForAMissingOne) {
   EXPECT_EQ(Status(), "playing");
 }
 
+// The stage goes on in silence without its tune; the player is told which file and why, once,
+// however often the stage starts again.
+TEST_F(MusicTest, ATuneThatCannotBeOpenedIsNamedOnce) {
+  OpenScreen();
+  // Whatever the making of the synthesizer has to say is said before the tunes are opened.
+  AwaitMusicSynth();
+  const struct {
+    const char* what;
+    const char* name;
+    std::optional<Bytes> file;
+    const char* why;
+  } cases[] = {
+      {"missing", "MIDI/NONE.MID", std::nullopt, "is missing or cannot be read"},
+      {"garbage", "MIDI/GARBAGE.MID", Bytes(3000, 0x42), "is not a tune the game can play"},
+      {"more events than a tune may hold", "MIDI/TEMPOS.MID",
+       Smf(0, 96, {Track(Concat({Repeated(Tempo(1, 500000), 300000), EndOfTrack(0)}))}),
+       "is not a tune the game can play"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.file) WriteBeside(c.name, *c.file);
+    testing::internal::CaptureStderr();
+    for (int start = 0; start < 3; ++start) {
+      zvSound::PlayMidi(c.name, 1);
+      host.PullAudio(4410);
+      DispatchNotices();
+    }
+    zvSound::StopMidi();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              folder + c.name + " " + c.why + ": the game plays without music\n");
+  }
+}
+
 TEST_F(MusicTest, APathTooLongForTheCommandIsRefusedWhole) {
   OpenScreen();
   zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
@@ -387,6 +420,63 @@ class MusicSynthTest : public MusicTest {
     return peak;
   }
 };
+
+// The game plays on in silence without a synthesizer; the player is told what could not be
+// used, once, however often the synthesizer is made again.
+TEST_F(MusicSynthTest, WhatKeepsTheSynthesizerFromBeingMadeIsNamedOnce) {
+  // None to begin with, and nothing said of it.
+  SetMusicSynthMaker([](int) -> std::unique_ptr<MidiOutput> { return nullptr; });
+  OpenScreen();
+  const struct {
+    const char* what;
+    std::string soundfont;
+    std::string said;
+  } cases[] = {
+      {"no soundfont installed", "",
+       "no General MIDI soundfont at /usr/share/sounds/sf2/TimGM6mb.sf2 or "
+       "/usr/share/sounds/sf2/default-GM.sf2"},
+      // (A file that is not a soundfont has the library's own complaints said as well.)
+      {"a soundfont the synthesizer cannot load", folder + "GONE.SF2",
+       folder + "GONE.SF2 cannot be loaded by " + ZV_FLUIDSYNTH_SONAME},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::internal::CaptureStderr();
+    for (int made = 0; made < 2; ++made) {
+      // The synthesizer is dropped, and made again as the device opens.
+      SetMusicSynthMaker(
+          [soundfont = c.soundfont](int rate) { return MakeSoundfontSynth(rate, soundfont); });
+      zvSound::Init();
+      zvSound::PlayMidi("MIDI/MBGM15.MID", 1);
+      host.PullAudio(22050);
+      EXPECT_EQ(DispatchNotices(), 1) << "the tune runs on, and loops";
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said + ": the game plays without music\n");
+  }
+}
+
+// With the synthesizer library and a soundfont in place, the game's own tunes leave nothing to
+// say.
+TEST_F(MusicSynthTest, TheGamesOwnTunesSayNothing) {
+  if (FindGeneralMidiSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const std::string buildFolder =
+      std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+  host.SetExeFolder(buildFolder);
+  OpenScreen();
+  testing::internal::CaptureStderr();
+  // The program's own synthesizer, made afresh.
+  SetMusicSynthMaker(nullptr);
+  zvSound::Init();
+  int heard[2] = {};
+  for (const int tune : {0, 1}) {
+    zvSound::PlayMidi(tune == 0 ? "MIDI/MBGM15.MID" : "MIDI/MBGM19.MID", 1);
+    heard[tune] = Peak(44100);
+  }
+  zvSound::StopMidi();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_GT(heard[0], 0) << "the stage's tune was played";
+  EXPECT_GT(heard[1], 0) << "the ending's tune was played";
+}
 
 TEST_F(MusicSynthTest, TheMusicLetsGoOfASynthesizerThatTheHookDrops) {
   HumFromNowOn();

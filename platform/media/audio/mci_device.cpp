@@ -15,6 +15,11 @@ constexpr std::string_view kOpenTail = "\" type sequencer alias midi";
 // Keeps the log from growing without end over a long session of looping tunes.
 constexpr std::size_t kLogLimit = 4096;
 
+// Why a file is refused: it cannot be read whole (missing, a folder, a FIFO, larger than any
+// tune), or what it holds is no standard MIDI file or more events than a tune may hold.
+constexpr const char* kUnreadable = "is missing or cannot be read";
+constexpr const char* kNotATune = "is not a tune the game can play";
+
 }  // namespace
 
 MciDevice::~MciDevice() {
@@ -79,24 +84,35 @@ void MciDevice::Reset() {
   StopReading();
   playing_ = false;
   open_ = false;
+  refusal_ = "";
   log_.clear();
 }
 
 int MciDevice::Open(const std::string& path) {
+  refusal_ = "";
   if (open_) return kMciAliasInUse;
   // A tune that cannot be read whole (a folder, a FIFO, too large) cannot be opened.
   std::optional<std::vector<std::uint8_t>> bytes = zv::ReadMediaFile(path, zv::kMaxMidiFileBytes);
-  if (!bytes) return kMciCannotOpenFile;
+  if (!bytes) {
+    refusal_ = kUnreadable;
+    return kMciCannotOpenFile;
+  }
   if (bytes->size() > kReadAtOnceBytes) {
     // Checking it is one pass over its bytes, cut short by the cap on events, and keeps
     // nothing; the reading proper, which is what takes the time, is done elsewhere.
-    if (!IsMidiFile(*bytes)) return kMciCannotOpenFile;
+    if (!IsMidiFile(*bytes)) {
+      refusal_ = kNotATune;
+      return kMciCannotOpenFile;
+    }
     StartReading(std::move(*bytes));
     open_ = true;
     return kMciOk;
   }
   const std::optional<MidiSong> song = ParseMidiFile(*bytes);
-  if (!song) return kMciCannotOpenFile;
+  if (!song) {
+    refusal_ = kNotATune;
+    return kMciCannotOpenFile;
+  }
   std::optional<MidiSchedule> schedule = ScheduleMidiSong(*song, sampleRate_);
   {
     std::lock_guard<std::mutex> lock(handover_);

@@ -48,6 +48,9 @@ class MciDevice : public MusicSource {
   void ClearLog() { log_.clear(); }
 
   bool IsOpen() const { return open_; }
+  // Why the last open command refused its file, in words for the player ("is not a tune the
+  // game can play"); "" when it did not.
+  const char* Refusal() const { return refusal_; }
 
   // A file larger than this is read into its schedule on a thread of its own. The game's tunes
   // (18 and 4 KB) are read where they are opened, in well under a millisecond, so that each is
@@ -107,6 +110,7 @@ class MciDevice : public MusicSource {
   // The game's thread only.
   int sampleRate_ = 44100;
   bool open_ = false;
+  const char* refusal_ = "";
   std::vector<std::string> log_;
   std::function<void(std::stop_token)> beforeReading_;
 

@@ -157,16 +157,32 @@ std::string FindGeneralMidiSoundfont() {
   return "";
 }
 
-std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& soundfontPath) {
-  if (soundfontPath.empty()) return nullptr;
+std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& soundfontPath,
+                                            std::string* loss) {
+  const auto lost = [loss](std::string what) {
+    if (loss) *loss = std::move(what);
+    return nullptr;
+  };
+  if (loss) loss->clear();
+  if (soundfontPath.empty()) {
+    std::string places;
+    for (const char* path : kSoundfontPaths) {
+      places += (places.empty() ? "" : " or ") + std::string(path);
+    }
+    return lost("no General MIDI soundfont at " + places);
+  }
   const FluidLibrary* fl = Fluid();
   if (fl == nullptr) return nullptr;
+  const auto failed = [&lost](const char* call) {
+    return lost(std::string(ZV_FLUIDSYNTH_SONAME) + " cannot make a synthesizer (" + call +
+                " failed)");
+  };
   // The synthesizer reports problems on its own; the game plays on silently instead.
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
     fl->fluid_set_log_function(level, nullptr, nullptr);
   }
   fluid_settings_t* settings = fl->new_fluid_settings();
-  if (!settings) return nullptr;
+  if (!settings) return failed("new_fluid_settings");
   fl->fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
   fl->fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   // The voices rendered at once are what a block costs: enough for the game's busiest bars
@@ -179,7 +195,7 @@ std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& s
   fluid_synth_t* synth = fl->new_fluid_synth(settings);
   if (!synth) {
     fl->delete_fluid_settings(settings);
-    return nullptr;
+    return failed("new_fluid_synth");
   }
   // Samples are read when a tune picks an instrument, on the audio thread: the system is asked
   // to have the file's pages at hand by then, so that no disk read holds the sound up.
@@ -190,7 +206,7 @@ std::unique_ptr<MidiOutput> CreateMidiSynth(int sampleRate, const std::string& s
   if (fl->fluid_synth_sfload(synth, soundfontPath.c_str(), 1) == FLUID_FAILED) {
     fl->delete_fluid_synth(synth);
     fl->delete_fluid_settings(settings);
-    return nullptr;
+    return lost(soundfontPath + " cannot be loaded by " + ZV_FLUIDSYNTH_SONAME);
   }
   return std::make_unique<FluidMidiSynth>(*fl, settings, synth, sampleRate);
 }
