@@ -437,6 +437,9 @@ TEST(MciReading, TheDeviceGoneWhileATuneIsReadStopsTheReading) {
   }
   EXPECT_EQ(gate.Arrived(), 1);
   EXPECT_EQ(gate.Stopped(), 1);
+  // And the reading is over, not only told to stop, by the time the device is gone: a reading
+  // that went on would take the lock of a device that is no more.
+  EXPECT_EQ(gate.HooksHeld(), 0);
 }
 
 // One call of the device is cut into the budget's blocks: a callback four blocks long lets

@@ -28,6 +28,9 @@ class ReadingGate {
   // Readings that reached the gate, and those among them that were stopped there.
   int Arrived() const { return Read(&State::arrived); }
   int Stopped() const { return Read(&State::stopped); }
+  // Copies of the hook still held: by a device that takes it for its readings, and by each
+  // reading until its thread has ended.
+  long HooksHeld() const { return state_.use_count() - 1; }
 
  private:
   struct State {

@@ -22,11 +22,6 @@ constexpr const char* kNotATune = "is not a tune the game can play";
 
 }  // namespace
 
-MciDevice::~MciDevice() {
-  for (const std::unique_ptr<TuneReading>& reading : readings_) reading->thread.request_stop();
-  readings_.clear();
-}
-
 void MciDevice::Log(std::string_view command) {
   if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + kLogLimit / 2);
   log_.emplace_back(command);

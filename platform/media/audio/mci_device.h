@@ -29,9 +29,6 @@
 class MciDevice : public MusicSource {
  public:
   MciDevice() = default;
-  // Asks every tune still being read to stop, then waits for them: they stop within a few
-  // thousand events.
-  ~MciDevice() override;
   MciDevice(const MciDevice&) = delete;
   MciDevice& operator=(const MciDevice&) = delete;
 
@@ -126,6 +123,8 @@ class MciDevice : public MusicSource {
   bool notifyPending_ = false;
 
   // The game's thread only; the last is the open tune's while it is being read. Last of all, so
-  // that the readings are over before the rest goes.
+  // that it goes first: each reading is asked to stop and waited for as its thread goes (the
+  // earlier ones were asked when their tunes were closed), while the lock and the orders it
+  // hands its schedule over to are still there. A reading stops within a few thousand events.
   std::vector<std::unique_ptr<TuneReading>> readings_;
 };
