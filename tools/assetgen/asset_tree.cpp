@@ -12,20 +12,20 @@
 namespace art {
 
 std::vector<PaintedPicture> PaintAll(int threads) {
-  const auto specs = Pictures();
-  std::vector<PaintedPicture> out(specs.size());
+  const auto recipes = Pictures();
+  std::vector<PaintedPicture> out(recipes.size());
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
-    for (std::size_t i = next++; i < specs.size(); i = next++) {
-      const PictureSpec& s = specs[i];
+    for (std::size_t i = next++; i < recipes.size(); i = next++) {
+      const PictureRecipe& recipe = recipes[i];
       PaintedPicture& p = out[i];
-      p.path = s.path;
-      p.drawn = s.paint != nullptr;
-      p.canvas = Canvas(s.width, s.height);
-      if (s.paint != nullptr)
-        s.paint(p.canvas, s.variant);
+      p.path = recipe.path;
+      p.drawn = recipe.paint != nullptr;
+      p.canvas = Canvas(recipe.width, recipe.height);
+      if (recipe.paint != nullptr)
+        recipe.paint(p.canvas, recipe.variant);
       else
-        PaintPlaceholder(p.canvas, s.variant);
+        PaintPlaceholder(p.canvas, recipe.variant);
     }
   };
   std::vector<std::thread> pool;

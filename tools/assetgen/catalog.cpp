@@ -10,7 +10,7 @@ namespace {
 constexpr int P = kPlaceholderSize;
 
 // Load order of the game; "IMAGE/VAL402.BMP", which the game loads twice, is listed once.
-constexpr PictureSpec kPictures[] = {
+constexpr PictureRecipe kPictures[] = {
     {"IMAGE/COIN1.BMP", 30, 30, PaintCoin, 0},
     {"IMAGE/COIN2.BMP", 30, 30, PaintCoin, 1},
     {"IMAGE/COINBK1.BMP", 800, 80, PaintCoinBurst, 0},
@@ -254,7 +254,7 @@ constexpr PictureSpec kPictures[] = {
 
 }  // namespace
 
-std::span<const PictureSpec> Pictures() {
+std::span<const PictureRecipe> Pictures() {
   return kPictures;
 }
 
