@@ -13,6 +13,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,16 +21,19 @@
 #define ZV_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
 // Looks the function up into the table; the library notes the names it lacks.
 #define ZV_LIBRARY_BIND(name) library.Bind(filled.name, #name);
-// The table type and its accessor, as above.
-#define ZV_LIBRARY_TABLE(Table, Accessor, soname, FUNCTIONS, loss)                      \
-  struct Table {                                                                        \
-    FUNCTIONS(ZV_LIBRARY_POINTER)                                                       \
-  };                                                                                    \
-  const Table* Accessor() {                                                             \
-    static const Table* const table = zv::OpenLibraryTable<Table>(                      \
-        soname, loss,                                                                   \
-        [](zv::RuntimeLibrary& library, Table& filled) { FUNCTIONS(ZV_LIBRARY_BIND) }); \
-    return table;                                                                       \
+// The table type alone, which a zv::OpenedLibrary fills.
+#define ZV_LIBRARY_FUNCTIONS(Table, FUNCTIONS)                                                     \
+  struct Table {                                                                                   \
+    FUNCTIONS(ZV_LIBRARY_POINTER)                                                                  \
+    static void BindAll(zv::RuntimeLibrary& library, Table& filled) { FUNCTIONS(ZV_LIBRARY_BIND) } \
+  };
+// The table type and its accessor, as above. The accessor keeps the one opening of the library
+// for the rest of the run, so an unusable library is said once a run.
+#define ZV_LIBRARY_TABLE(Table, Accessor, soname, FUNCTIONS, loss) \
+  ZV_LIBRARY_FUNCTIONS(Table, FUNCTIONS)                           \
+  const Table* Accessor() {                                        \
+    static zv::OpenedLibrary<Table> opened(soname, loss);          \
+    return opened.Get();                                           \
   }
 
 namespace zv {
@@ -84,17 +88,33 @@ inline std::string UnusableLibraryLine(const char* soname, const RuntimeLibrary&
   return line + ": " + loss + "\n";
 }
 
-// The library's table, filled once by bindAll(library, table); null when the library cannot
-// be opened or lacks a function, which is then said on standard error. Each table type is
-// filled by one caller, once, so it is said once.
-template <class Table, class BindAll>
-const Table* OpenLibraryTable(const char* soname, const char* loss, BindAll bindAll) {
-  RuntimeLibrary library(soname);
-  static Table table;
-  if (library.IsOpen()) bindAll(library, table);
-  if (library.IsOpen() && library.Missing().empty()) return &table;
-  std::fputs(UnusableLibraryLine(soname, library, loss).c_str(), stderr);
-  return nullptr;
-}
+// One table of a library's functions: opened and filled at the first Get(), from whichever
+// thread asks first; null from then on when the library cannot be opened or lacks a function,
+// which that first Get() says on standard error. What it has said belongs to this object, not
+// to the process: a test makes its own and hears the line again.
+template <class Table>
+class OpenedLibrary {
+ public:
+  OpenedLibrary(const char* soname, const char* loss) : soname_(soname), loss_(loss) {}
+  OpenedLibrary(const OpenedLibrary&) = delete;
+  OpenedLibrary& operator=(const OpenedLibrary&) = delete;
+
+  const Table* Get() {
+    std::call_once(opened_, [this] {
+      RuntimeLibrary library(soname_);
+      if (library.IsOpen()) Table::BindAll(library, table_);
+      usable_ = library.IsOpen() && library.Missing().empty();
+      if (!usable_) std::fputs(UnusableLibraryLine(soname_, library, loss_).c_str(), stderr);
+    });
+    return usable_ ? &table_ : nullptr;
+  }
+
+ private:
+  const char* soname_;
+  const char* loss_;
+  std::once_flag opened_;
+  Table table_;
+  bool usable_ = false;
+};
 
 }  // namespace zv

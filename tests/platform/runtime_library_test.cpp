@@ -18,22 +18,22 @@ constexpr const char* kNowhere = "libzv-nowhere.so.7";
 #define ZV_ONE_MISSING_FUNCTIONS(X) X(zv_stand_in_present) X(zv_stand_in_absent)
 #define ZV_TWO_MISSING_FUNCTIONS(X) \
   X(zv_stand_in_also_absent) X(zv_stand_in_present) X(zv_stand_in_absent)
+// The complete table is the program's own kind, with an accessor that keeps it for the run; the
+// others are opened afresh by each test, so that each test hears what its library says.
 ZV_LIBRARY_TABLE(CompleteTable, Complete, ZV_STAND_IN_LIBRARY, ZV_COMPLETE_FUNCTIONS,
                  "nothing is lost")
-ZV_LIBRARY_TABLE(OneMissingTable, OneMissing, ZV_STAND_IN_LIBRARY, ZV_ONE_MISSING_FUNCTIONS,
-                 "the game plays without the stand-in")
-ZV_LIBRARY_TABLE(TwoMissingTable, TwoMissing, ZV_STAND_IN_LIBRARY, ZV_TWO_MISSING_FUNCTIONS,
-                 "the game plays without the stand-in")
-ZV_LIBRARY_TABLE(NowhereTable, Nowhere, kNowhere, ZV_COMPLETE_FUNCTIONS,
-                 "the game plays without music")
+ZV_LIBRARY_FUNCTIONS(OneMissingTable, ZV_ONE_MISSING_FUNCTIONS)
+ZV_LIBRARY_FUNCTIONS(TwoMissingTable, ZV_TWO_MISSING_FUNCTIONS)
+ZV_LIBRARY_FUNCTIONS(NowhereTable, ZV_COMPLETE_FUNCTIONS)
 
-// What the accessor said on standard error over three calls, and whether every call gave null.
+// What the library said on standard error over three asks for its table, and whether every ask
+// gave null.
 template <class Table>
-std::string SaidOverThreeCalls(const Table* (*accessor)(), bool& allNull) {
+std::string SaidOverThreeCalls(zv::OpenedLibrary<Table>& opened, bool& allNull) {
   testing::internal::CaptureStderr();
-  const Table* first = accessor();
-  const Table* second = accessor();
-  const Table* third = accessor();
+  const Table* first = opened.Get();
+  const Table* second = opened.Get();
+  const Table* third = opened.Get();
   allNull = first == nullptr && second == nullptr && third == nullptr;
   return testing::internal::GetCapturedStderr();
 }
@@ -41,23 +41,29 @@ std::string SaidOverThreeCalls(const Table* (*accessor)(), bool& allNull) {
 TEST(RuntimeLibraryTest, ALibraryWithEveryFunctionGivesItsTableAndSaysNothing) {
   testing::internal::CaptureStderr();
   const CompleteTable* table = Complete();
+  const CompleteTable* again = Complete();
   const std::string said = testing::internal::GetCapturedStderr();
   ASSERT_NE(table, nullptr);
+  EXPECT_EQ(again, table);
   EXPECT_EQ(table->zv_stand_in_present(41), 42);
   EXPECT_EQ(said, "");
 }
 
 TEST(RuntimeLibraryTest, ALibraryLackingAFunctionNamesItAndWhatIsLostOnce) {
+  zv::OpenedLibrary<OneMissingTable> opened(ZV_STAND_IN_LIBRARY,
+                                            "the game plays without the stand-in");
   bool allNull = false;
-  const std::string said = SaidOverThreeCalls(OneMissing, allNull);
+  const std::string said = SaidOverThreeCalls(opened, allNull);
   EXPECT_TRUE(allNull) << "a table with a function missing is not used at all";
   EXPECT_EQ(said, std::string(ZV_STAND_IN_LIBRARY) +
                       " has no function zv_stand_in_absent: the game plays without the stand-in\n");
 }
 
 TEST(RuntimeLibraryTest, ALibraryLackingSeveralFunctionsNamesTheFirstAndCountsTheOthersOnce) {
+  zv::OpenedLibrary<TwoMissingTable> opened(ZV_STAND_IN_LIBRARY,
+                                            "the game plays without the stand-in");
   bool allNull = false;
-  const std::string said = SaidOverThreeCalls(TwoMissing, allNull);
+  const std::string said = SaidOverThreeCalls(opened, allNull);
   EXPECT_TRUE(allNull);
   EXPECT_EQ(said, std::string(ZV_STAND_IN_LIBRARY) +
                       " has no function zv_stand_in_also_absent (nor 1 more that the game "
@@ -65,8 +71,9 @@ TEST(RuntimeLibraryTest, ALibraryLackingSeveralFunctionsNamesTheFirstAndCountsTh
 }
 
 TEST(RuntimeLibraryTest, AMissingLibraryIsNamedWithTheSystemsReasonAndWhatIsLostOnce) {
+  zv::OpenedLibrary<NowhereTable> opened(kNowhere, "the game plays without music");
   bool allNull = false;
-  const std::string said = SaidOverThreeCalls(Nowhere, allNull);
+  const std::string said = SaidOverThreeCalls(opened, allNull);
   EXPECT_TRUE(allNull);
   // The reason is the system's own words, without the name repeated.
   const std::string start = std::string(kNowhere) + " cannot be opened (";
