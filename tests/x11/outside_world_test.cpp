@@ -67,8 +67,8 @@ Ended RunProgramWithDisplay(const std::string& display) {
 // A display name on which no X server listens.
 std::string DisplayWithoutServer() {
   for (int n = 937; n < 1000; ++n) {
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-      return ":" + std::to_string(n);
+    const std::string number = std::to_string(n);
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + number)) return ":" + number;
   }
   return ":999";
 }
