@@ -155,12 +155,7 @@ TEST_F(PackFileTest, ADamagedPackOrAMissingEntryLoadsNothing) {
 
 // An entry's width and height followed by its name, and no pixels.
 std::vector<std::uint8_t> EntryHead(int width, int height, const std::string& name) {
-  std::vector<std::uint8_t> b = {
-      static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-      static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8)};
-  b.insert(b.end(), name.begin(), name.end());
-  b.push_back(0);
-  return b;
+  return Pack({{name, width, height, {}}});
 }
 
 TEST_F(PackFileTest, AnEntryLargerThanTheBytesLeftIsRefusedBeforeItsPixelsAreAskedFor) {
