@@ -100,8 +100,10 @@ TEST_F(GuardTest, NothingAnotherUserCreatesStopsTheGameOrLetsASecondCopyRun) {
     for (int place = 0; place < 4; ++place) {
       sockaddr_un address{};
       address.sun_family = AF_UNIX;
-      const std::string name = "ZORVANT SHOOTING GAME:ZvMutex:" + std::to_string(geteuid()) +
-                               (place > 0 ? ":" + std::to_string(place) : "");
+      // As the earlier guard named its places: the guard's name, the user, the place.
+      std::string name = "ZORVANT SHOOTING GAME:ZvMutex:";
+      name += std::to_string(geteuid());
+      if (place > 0) name += ':' + std::to_string(place);
       std::memcpy(address.sun_path + 1, name.data(), name.size());
       const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
       (void)!bind(fd, reinterpret_cast<const sockaddr*>(&address),
