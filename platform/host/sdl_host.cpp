@@ -337,6 +337,11 @@ bool SdlHost::Translate(const void* sdlEvent, Message& out) {
           // SDL makes the window's surface anew at the new size.
           surfacePresenter_.Forget();
           return false;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+          // The window lost what it showed: covered by another window, or minimised.
+          ShowPictureAgain();
+          return false;
         case SDL_WINDOWEVENT_ENTER:
           // The cursor came over the window, which says what the cursor looks like there.
           out = {WM_SETCURSOR, 0, 0};
@@ -426,11 +431,15 @@ void SdlHost::WaitVerticalBlank() {
   blankOwed_ = true;
 }
 
-void SdlHost::ShowPicture() {
+void SdlHost::DrawPicture() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlHost::ShowPicture() {
+  DrawPicture();
   if (rendererVSync_) {
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
     const std::uint64_t now = SDL_GetPerformanceCounter();
@@ -470,6 +479,16 @@ void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int h
   }
   SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes);
   ShowPicture();
+}
+
+void SdlHost::ShowPictureAgain() {
+  // The last picture goes back at once, without a frame of the game: a paused game presents
+  // nothing, and an inactive one runs no frames. It is no present of the game's, so the
+  // vertical blank's pacing does not count it.
+  if (path_ == PresentPath::kWindowSurface)
+    surfacePresenter_.ShowAgain(window_);
+  else if (path_ == PresentPath::kRenderer && texture_ != nullptr)
+    DrawPicture();
 }
 
 std::intptr_t SdlHost::PicturePoint(int x, int y) const {

@@ -88,6 +88,9 @@ class SdlHost : public Host {
   void ProbeVSync(std::uint64_t presentEnd);
   void Present(const void* pixels, std::uint32_t format, int width, int height, int pitchBytes);
   void ShowPicture();
+  void DrawPicture();
+  // Shows the last picture presented again, for a window that lost what it showed.
+  void ShowPictureAgain();
   // A mouse position in the window as the message's point in the picture.
   std::intptr_t PicturePoint(int x, int y) const;
   void WaitForTimerTick();

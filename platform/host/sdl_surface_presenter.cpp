@@ -161,6 +161,12 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   return SDL_UpdateWindowSurface(window) == 0;
 }
 
+bool SurfacePresenter::ShowAgain(SDL_Window* window) {
+  if (pictureWidth_ == 0) return false;
+  // The window's surface still holds the picture: it is only shown again.
+  return SDL_UpdateWindowSurface(window) == 0;
+}
+
 void SurfacePresenter::WindowToPicture(int& x, int& y) const {
   if (shown_.w <= 0 || shown_.h <= 0) return;
   x = (x - shown_.x) * pictureWidth_ / shown_.w;

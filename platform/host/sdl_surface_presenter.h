@@ -23,6 +23,10 @@ class SurfacePresenter {
   // picture under key 0 is read and scaled whole.
   bool Show(SDL_Window* window, const void* pixels, std::uint32_t format, int width, int height,
             int pitchBytes, std::uint64_t frameKey = 0);
+  // Shows the last picture again, where the window lost what it showed (it was covered, or
+  // minimised and restored) and the game may present nothing for a while (paused). False when
+  // no picture was shown yet, or it could not be shown.
+  bool ShowAgain(SDL_Window* window);
   // Whether the last picture shown was scaled to the window.
   bool Scales() const { return shown_.w != pictureWidth_ || shown_.h != pictureHeight_; }
   // A position in the window as a position in the last picture shown.
