@@ -91,6 +91,9 @@ ShownArea FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int w
 
 void SurfacePresenter::Reset() {
   shownKey_ = {};
+  kept_ = {};
+  keptFormat_ = 0;
+  keptWidth_ = keptHeight_ = 0;
   converted_ = {};
   columns_ = {};
   shown_ = {};
@@ -128,6 +131,16 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
     if (key == shownKey_) return SDL_UpdateWindowSurface(window) == 0;
   }
   shownKey_ = {};
+  // Kept for a window that loses its surface while the game presents nothing (the picture
+  // shown under the key above was kept when it was first shown).
+  if (pixels != kept_.data()) {
+    const int rowBytes = width * SDL_BYTESPERPIXEL(format);
+    kept_.resize(static_cast<std::size_t>(rowBytes) * height);
+    CopyPixels(pixels, format, pitchBytes, kept_.data(), format, rowBytes, width, height);
+    keptFormat_ = format;
+    keptWidth_ = width;
+    keptHeight_ = height;
+  }
   if (SDL_LockSurface(surface) != 0) return false;
   auto* at = static_cast<std::uint8_t*>(surface->pixels) +
              static_cast<std::size_t>(shown_.y) * surface->pitch +
@@ -162,9 +175,12 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
 }
 
 bool SurfacePresenter::ShowAgain(SDL_Window* window) {
-  if (pictureWidth_ == 0) return false;
-  // The window's surface still holds the picture: it is only shown again.
-  return SDL_UpdateWindowSurface(window) == 0;
+  if (kept_.empty()) return false;
+  // The window's surface still holds the picture: it is only shown again. SDL refuses a
+  // surface it has let go (a new size, full screen left or entered), and a new one is drawn.
+  if (SDL_UpdateWindowSurface(window) == 0) return true;
+  return Show(window, kept_.data(), keptFormat_, keptWidth_, keptHeight_,
+              keptWidth_ * SDL_BYTESPERPIXEL(keptFormat_));
 }
 
 void SurfacePresenter::WindowToPicture(int& x, int& y) const {

@@ -51,6 +51,12 @@ class SurfacePresenter {
   };
   ShownKey shownKey_;
 
+  // The last picture shown, as it was handed over (rows packed), for a window whose surface was
+  // made anew since: full screen is left on a minimise and entered again on the restore.
+  std::vector<std::uint8_t> kept_;
+  std::uint32_t keptFormat_ = 0;
+  int keptWidth_ = 0, keptHeight_ = 0;
+
   std::vector<std::uint8_t> converted_;  // the picture in the window's layout, to be scaled
   std::vector<int> columns_;             // the source column of each column shown
   ShownArea shown_;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/build_config.h"
@@ -21,6 +22,7 @@
 #include "platform/host/sdl_surface_presenter.h"
 #include "platform/media/pictures/surface.h"
 #include "platform/system/win_messages.h"
+#include "program_process.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -303,6 +305,66 @@ TEST_F(PresentationPathTest, AWindowWithNoSurfaceOfItsOwnUsesARendererAlone) {
   Screenshot shot;
   ASSERT_TRUE(TakeScreenshot(shot));
   EXPECT_EQ(shot.At(kScreenWidth / 2, kScreenHeight / 2), 0x336699u);
+}
+
+TEST_F(PresentationPathTest, AWindowThatLostItsPictureShowsTheLastOneAgainWithoutAPresent) {
+  // Minimised and restored (with no window manager: taken off the screen and put back), the
+  // window shows the last picture again by itself, as a paused game, which presents nothing,
+  // needs. Full screen is left on the minimise and entered again on the restore, which makes
+  // the window's surface anew.
+  struct Case {
+    const char* name;
+    int w, h;
+    bool fullScreen, deep, renderer;
+  };
+  const Case cases[] = {
+      {"full screen, scaled", 800, 600, true, true, false},
+      {"full screen, a 5-6-5 picture scaled", 640, 480, true, false, false},
+      {"a window through a renderer", 360, 600, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gRefuseWindowSurfaces = c.renderer;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, c.renderer ? "software" : nullptr);
+    ASSERT_TRUE(host->CreateMainWindow("lost picture", c.w, c.h)) << SDL_GetError();
+    if (c.fullScreen) {
+      ASSERT_TRUE(host->EnterFullScreen(c.w, c.h, 32));
+    }
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(c.w) * c.h);
+    std::vector<std::uint16_t> picture565(picture.size());
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        picture[static_cast<std::size_t>(y) * c.w + x] = PlaceColour(x, y);
+        picture565[static_cast<std::size_t>(y) * c.w + x] = static_cast<std::uint16_t>(
+            zv::ToNative(zv::PixelFormat::Rgb565, QuarterColour(x, y, c.w, c.h)));
+      }
+    }
+    PresentSome([&] {
+      if (c.deep)
+        host->PresentFrame(picture.data(), c.w, c.h, c.w);
+      else
+        host->PresentFrame565(picture565.data(), c.w, c.h, c.w);
+    });
+    EXPECT_EQ(host->Path(), c.renderer ? Path::kRenderer : Path::kWindowSurface);
+    Screenshot shown, shot;
+    ASSERT_TRUE(TakeScreenshot(shown));
+
+    const std::string id = FindWindowId("lost picture");
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(RunWithDisplay("xdotool windowunmap --sync " + id), 0);
+    ASSERT_TRUE(TakeScreenshot(shot));
+    ASSERT_NE(shot.pixels, shown.pixels) << "the picture went off the screen with its window";
+    ASSERT_EQ(RunWithDisplay("xdotool windowmap --sync " + id), 0);
+    // The host hears of it as the game's loop takes its messages; nothing is presented.
+    EXPECT_TRUE(WaitUntil([&] {
+      zv::Message m;
+      while (host->PollMessage(m)) {
+      }
+      return TakeScreenshot(shot) && shot.pixels == shown.pixels;
+    })) << "the last picture did not come back";
+    if (c.fullScreen) host->LeaveFullScreen();
+    host->DestroyMainWindow();
+  }
 }
 
 TEST(FitPicture, ThePictureTakesTheLargestPlaceOfItsOwnAspectInTheMiddle) {
