@@ -46,6 +46,29 @@ std::string MachineName() {
   return name;
 }
 
+// A process of ours that claims the guard with `guard` and then only waits, as a copy that
+// never looks at its requests again; its id once it holds the guard, else -1.
+pid_t HoldInAnotherProcess(zv::InstanceGuard& guard, const std::string& name) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t holder = fork();
+  if (holder == 0) {
+    close(ready[0]);
+    const char said = guard.Claim(name) && guard.Holds() ? 'y' : 'n';
+    (void)!write(ready[1], &said, 1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char said = 'n';
+  (void)!read(ready[0], &said, 1);
+  close(ready[0]);
+  if (holder > 0 && said != 'y') {
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+  }
+  return said == 'y' ? holder : -1;
+}
+
 TEST_F(GuardTest, ALaterCopyAsksTheRunningOneToTheFrontAndEndsQuietly) {
   ASSERT_TRUE(first->Claim(kName));
   EXPECT_TRUE(first->Holds());
@@ -134,20 +157,8 @@ TEST_F(GuardTest, NothingAnotherUserCreatesStopsTheGameOrLetsASecondCopyRun) {
 // A copy holding the guard is stopped (or hung): a later copy does not wait for it, and says
 // which copy runs, so that the player is not left with nothing on screen and no word.
 TEST_F(GuardTest, ACopyThatDoesNotAnswerIsNamedAndTheLaterCopyEnds) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  if (holder == 0) {
-    close(ready[0]);
-    const char said = first->Claim(kName) && first->Holds() ? 'y' : 'n';
-    (void)!write(ready[1], &said, 1);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char said = 'n';
-  (void)!read(ready[0], &said, 1);
-  close(ready[0]);
-  ASSERT_EQ(said, 'y');
+  const pid_t holder = HoldInAnotherProcess(*first, kName);
+  ASSERT_GT(holder, 0) << "the first copy did not take the guard";
   kill(holder, SIGSTOP);
   testing::internal::CaptureStderr();
   const bool runs = later->Claim(kName);
@@ -162,20 +173,8 @@ TEST_F(GuardTest, ACopyThatDoesNotAnswerIsNamedAndTheLaterCopyEnds) {
 // The system lets go of the lock when a copy ends however it ends; what it left behind (its
 // socket, the process id in the lock file) does not stop the next one.
 TEST_F(GuardTest, ACopyKilledLeavesNothingThatStopsTheNext) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  if (holder == 0) {
-    close(ready[0]);
-    const char said = first->Claim(kName) && first->Holds() ? 'y' : 'n';
-    (void)!write(ready[1], &said, 1);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char said = 'n';
-  (void)!read(ready[0], &said, 1);
-  close(ready[0]);
-  ASSERT_EQ(said, 'y');
+  const pid_t holder = HoldInAnotherProcess(*first, kName);
+  ASSERT_GT(holder, 0) << "the first copy did not take the guard";
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   int leftBehind = 0;
