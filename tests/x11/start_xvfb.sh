@@ -11,9 +11,9 @@ depth=${2:-24}
 # server given its display number takes before it listens and refuses to share. A server left
 # to pick a free display itself (-displayfd) takes no lock and only looks for the local sockets
 # of its own network namespace: in a namespace of its own it always takes :0, and replaces the
-# socket file /tmp/.X11-unix/X0 that every other namespace's programs connect through, so the
-# programs a test runs in namespaces of their own would find someone else's server. The
-# numbers start high, above those such servers take.
+# socket file /tmp/.X11-unix/X0 that programs in every other namespace can connect through, so
+# the programs a test runs could find someone else's server. The numbers start high, above
+# those such servers take.
 first=100
 last=899
 # A server whose SIGUSR1 is ignored when it starts sends that signal to its parent (this
