@@ -544,12 +544,14 @@ bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
   }
   // The window's surface is scaled to by each present; a renderer is told the picture's size.
   surfacePresenter_.Forget();
+  surfacePresenter_.KeepPictures(true);
   if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
   return true;
 }
 
 void SdlHost::LeaveFullScreen() {
   surfacePresenter_.Forget();
+  surfacePresenter_.KeepPictures(false);
   if (window_) SDL_SetWindowFullscreen(window_, 0);
 }
 

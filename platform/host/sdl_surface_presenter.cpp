@@ -89,11 +89,18 @@ ShownArea FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int w
   return a;
 }
 
+void SurfacePresenter::KeepPictures(bool keep) {
+  keep_ = keep;
+  if (!keep) {
+    kept_ = {};
+    keptFormat_ = 0;
+    keptWidth_ = keptHeight_ = 0;
+  }
+}
+
 void SurfacePresenter::Reset() {
   shownKey_ = {};
-  kept_ = {};
-  keptFormat_ = 0;
-  keptWidth_ = keptHeight_ = 0;
+  KeepPictures(false);
   converted_ = {};
   columns_ = {};
   shown_ = {};
@@ -133,7 +140,7 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
   shownKey_ = {};
   // Kept for a window that loses its surface while the game presents nothing (the picture
   // shown under the key above was kept when it was first shown).
-  if (pixels != kept_.data()) {
+  if (keep_ && pixels != kept_.data()) {
     const int rowBytes = width * SDL_BYTESPERPIXEL(format);
     kept_.resize(static_cast<std::size_t>(rowBytes) * height);
     CopyPixels(pixels, format, pitchBytes, kept_.data(), format, rowBytes, width, height);
@@ -175,10 +182,12 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
 }
 
 bool SurfacePresenter::ShowAgain(SDL_Window* window) {
-  if (kept_.empty()) return false;
+  if (pictureWidth_ == 0) return false;
   // The window's surface still holds the picture: it is only shown again. SDL refuses a
-  // surface it has let go (a new size, full screen left or entered), and a new one is drawn.
+  // surface it has let go (a new size, full screen left or entered), and a new one is drawn
+  // from the copy kept in full screen.
   if (SDL_UpdateWindowSurface(window) == 0) return true;
+  if (kept_.empty()) return false;
   return Show(window, kept_.data(), keptFormat_, keptWidth_, keptHeight_,
               keptWidth_ * SDL_BYTESPERPIXEL(keptFormat_));
 }

@@ -27,6 +27,10 @@ class SurfacePresenter {
   // minimised and restored) and the game may present nothing for a while (paused). False when
   // no picture was shown yet, or it could not be shown.
   bool ShowAgain(SDL_Window* window);
+  // Whether each picture shown is also kept, to be drawn again into a surface made anew: only
+  // full screen needs it (SDL leaves it on a minimise and enters it again on the restore, making
+  // the window's surface anew), and a window keeps its surface, so a window pays no copy.
+  void KeepPictures(bool keep);
   // Whether the last picture shown was scaled to the window.
   bool Scales() const { return shown_.w != pictureWidth_ || shown_.h != pictureHeight_; }
   // A position in the window as a position in the last picture shown.
@@ -51,8 +55,8 @@ class SurfacePresenter {
   };
   ShownKey shownKey_;
 
-  // The last picture shown, as it was handed over (rows packed), for a window whose surface was
-  // made anew since: full screen is left on a minimise and entered again on the restore.
+  // The last picture shown, as it was handed over (rows packed), while pictures are kept.
+  bool keep_ = false;
   std::vector<std::uint8_t> kept_;
   std::uint32_t keptFormat_ = 0;
   int keptWidth_ = 0, keptHeight_ = 0;
