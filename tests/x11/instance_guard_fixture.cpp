@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -21,7 +20,7 @@ PrivateFolder::~PrivateFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, error);
 }
 
-OtherUser::OtherUser(const std::function<bool()>& act, const std::function<void()>& meanwhile) {
+OtherUser::OtherUser(const std::function<bool()>& act) {
   int ready[2], hold[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return;
   if (pipe2(hold, O_CLOEXEC) != 0) {
@@ -39,13 +38,7 @@ OtherUser::OtherUser(const std::function<bool()>& act, const std::function<void(
     const char result = becameOther && act() ? 'y' : 'n';
     (void)!write(ready[1], &result, 1);
     char c;
-    if (meanwhile) {
-      // Until the test closes its end.
-      fcntl(hold[0], F_SETFL, O_NONBLOCK);
-      while (read(hold[0], &c, 1) < 0 && errno == EAGAIN) meanwhile();
-    } else {
-      (void)!read(hold[0], &c, 1);
-    }
+    (void)!read(hold[0], &c, 1);  // until the test closes its end
     _exit(0);
   }
   close(ready[1]);

@@ -30,12 +30,11 @@ class PrivateFolder {
 };
 
 // A process of another user that runs `act` once and then holds on to what it has (its
-// files and sockets) until it is let go, running `meanwhile` again and again if given; when
-// `act` returns false the process says so. The other user lets go of everything when the object
-// ends, and by then the process has ended.
+// files and sockets) until it is let go; when `act` returns false the process says so. The other
+// user lets go of everything when the object ends, and by then the process has ended.
 class OtherUser {
  public:
-  explicit OtherUser(const std::function<bool()>& act, const std::function<void()>& meanwhile = {});
+  explicit OtherUser(const std::function<bool()>& act);
   ~OtherUser() { LetGo(); }
   OtherUser(const OtherUser&) = delete;
   OtherUser& operator=(const OtherUser&) = delete;

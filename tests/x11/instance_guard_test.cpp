@@ -103,21 +103,24 @@ TEST_F(GuardTest, NothingAnotherUserCreatesStopsTheGameOrLetsASecondCopyRun) {
   };
   const std::vector<fs::path> openToAll = {
       "/tmp", "/var/tmp", "/dev/shm", folder_.Path().parent_path(), folder_.Path(), home};
-  std::vector<fs::path> created;
+  std::vector<fs::path> tried;
   for (const fs::path& place : openToAll) {
     const std::string stem = zv::GuardFileStem(place.string(), kName, MachineName());
     for (const std::string& file : {stem + ".lock", stem + ".socket"})
-      created.push_back(place / file);
-    created.push_back(place / "zorvant");
-    created.push_back(place / ".local");
+      tried.push_back(place / file);
+    tried.push_back(place / "zorvant");
+    tried.push_back(place / ".local");
   }
-  OtherUser other([&created] {
-    for (const fs::path& path : created) {
+  OtherUser other([&tried] {
+    // Where the folder is open to all, at least, the other user makes its files.
+    int made = 0;
+    for (const fs::path& path : tried) {
       if (path.filename() == "zorvant" || path.filename() == ".local") {
-        mkdir(path.c_str(), 0777);
+        made += mkdir(path.c_str(), 0777) == 0 ? 1 : 0;
       } else {
         const int fd = open(path.c_str(), O_CREAT | O_RDWR, 0666);
         if (fd >= 0) flock(fd, LOCK_EX | LOCK_NB);  // held until the other user lets go
+        made += fd >= 0 ? 1 : 0;
       }
     }
     for (int place = 0; place < 4; ++place) {
@@ -133,7 +136,7 @@ TEST_F(GuardTest, NothingAnotherUserCreatesStopsTheGameOrLetsASecondCopyRun) {
                   static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size()));
       (void)!listen(fd, 1);
     }
-    return true;
+    return made > 0;
   });
   ASSERT_TRUE(other.Ok());
   for (const auto& c : cases) {
@@ -151,7 +154,10 @@ TEST_F(GuardTest, NothingAnotherUserCreatesStopsTheGameOrLetsASecondCopyRun) {
   }
   other.LetGo();
   std::error_code error;
-  for (const fs::path& path : created) fs::remove(path, error);
+  for (const fs::path& path : tried) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && st.st_uid == kOtherUser) fs::remove(path, error);
+  }
 }
 
 // A copy holding the guard is stopped (or hung): a later copy does not wait for it, and says
