@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "instance_guard_fixture.h"
+#include "guard/instance_guard_fixture.h"
 #include "platform/host/sdl_host.h"
 #include "platform/system/win_messages.h"
 #include "program_process.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "instance_guard_fixture.h"
+#include "guard/instance_guard_fixture.h"
 #include "platform/draw/draw_surfaces.h"
 #include "platform/draw/zv_draw.h"
 #include "platform/platform_state.h"
