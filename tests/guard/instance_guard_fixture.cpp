@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,15 @@ void OtherUser::LetGo() {
   // has ended.
   if (pid_ > 0) waitpid(pid_, nullptr, 0);
   pid_ = -1;
+}
+
+ClearedAtEnd::~ClearedAtEnd() {
+  std::error_code error;
+  for (const std::filesystem::path& path : paths_) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && st.st_uid == kOtherUser)
+      std::filesystem::remove_all(path, error);
+  }
 }
 
 int InChild(const std::function<int()>& body) {

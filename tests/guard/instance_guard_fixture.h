@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/host/instance_guard.h"
 
@@ -48,6 +49,19 @@ class OtherUser {
   pid_t pid_ = -1;
   int hold_ = -1;
   bool ok_ = false;
+};
+
+// Paths that another user may have made outside the test's folder, removed (where that user
+// made them) when this object ends, however the test ends.
+class ClearedAtEnd {
+ public:
+  explicit ClearedAtEnd(std::vector<std::filesystem::path> paths) : paths_(std::move(paths)) {}
+  ~ClearedAtEnd();
+  ClearedAtEnd(const ClearedAtEnd&) = delete;
+  ClearedAtEnd& operator=(const ClearedAtEnd&) = delete;
+
+ private:
+  std::vector<std::filesystem::path> paths_;
 };
 
 // Runs `body` in a child process and returns its exit status (128 + the signal where a signal

@@ -322,12 +322,14 @@ TEST_F(SdlHostTest, PresentsNeverComeFasterThanSixtyASecond) {
 TEST_F(SdlHostTest, ASecondCopyFindsTheFirstAndTheGuardEndsWithIt) {
   const std::string name = "zorvant test:ZvMutex";
   ASSERT_TRUE(host->ClaimSingleInstance(name));
-  // The second copy waits for the first's answer, which the first gives as it polls.
+  // The second copy waits for the first's answer, which the first gives as it polls; answered,
+  // it ends without a word.
   zv::SdlHost second, third;
   second.SetInstanceGuardFolder(guardFolder_.Path().string());
   third.SetInstanceGuardFolder(guardFolder_.Path().string());
   std::atomic<bool> done{false};
   bool secondRuns = true;
+  testing::internal::CaptureStderr();
   std::thread claim([&] {
     secondRuns = second.ClaimSingleInstance(name);
     done = true;
@@ -335,6 +337,7 @@ TEST_F(SdlHostTest, ASecondCopyFindsTheFirstAndTheGuardEndsWithIt) {
   zv::Message m;
   while (!done) host->PollMessage(m);
   claim.join();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the running copy did not answer";
   EXPECT_FALSE(secondRuns);
   host->ReleaseSingleInstance();
   EXPECT_TRUE(third.ClaimSingleInstance(name));
