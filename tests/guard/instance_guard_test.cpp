@@ -442,7 +442,9 @@ TEST_F(GuardTest, APathAnotherUserCanChangeIsNotTrusted) {
       case Layout::kLinkOnTheWay:
         break;
     }
-    if (meanwhile) ASSERT_TRUE(meanwhile->Ok());
+    if (meanwhile) {
+      ASSERT_TRUE(meanwhile->Ok());
+    }
     for (int copy = 0; copy < 20; ++copy) {
       zv::InstanceGuard second;
       testing::internal::CaptureStderr();
