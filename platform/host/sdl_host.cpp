@@ -456,6 +456,7 @@ void SdlHost::ShowPicture() {
 void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int height,
                       int pitchBytes) {
   const std::uint64_t frameKey = TakeFrameKey();
+  const PictureCheck stillShown = TakePictureCheck();
   if (path_ == PresentPath::kNone) return;
   blankOwed_ = false;
   if (!presentedOnce_) {
@@ -465,7 +466,8 @@ void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int h
     ReturnFreeMemory();
   }
   if (path_ == PresentPath::kWindowSurface) {
-    surfacePresenter_.Show(window_, pixels, format, width, height, pitchBytes, frameKey);
+    surfacePresenter_.Show(window_, pixels, format, width, height, pitchBytes, frameKey,
+                           stillShown);
     return;
   }
   if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_ ||
@@ -544,14 +546,12 @@ bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
   }
   // The window's surface is scaled to by each present; a renderer is told the picture's size.
   surfacePresenter_.Forget();
-  surfacePresenter_.KeepPictures(true);
   if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
   return true;
 }
 
 void SdlHost::LeaveFullScreen() {
   surfacePresenter_.Forget();
-  surfacePresenter_.KeepPictures(false);
   if (window_) SDL_SetWindowFullscreen(window_, 0);
 }
 
