@@ -132,7 +132,7 @@ void HandOverSynth(MidiOutput* synth) {
 std::unique_ptr<MidiOutput> MakeSoundfontSynth(int rate, const std::string& soundfont) {
   std::string loss;
   std::unique_ptr<MidiOutput> synth = CreateMidiSynth(rate, soundfont, &loss);
-  if (!loss.empty()) ProgramMusicLosses().Say(loss);
+  if (!loss.empty()) ProgramMusicLosses().Say(loss, MusicLosses::Lost::kMusic);
   return synth;
 }
 
