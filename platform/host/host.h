@@ -137,6 +137,9 @@ class Host {
   // Opens the output device; the callback runs on the audio thread. False when there is
   // no device.
   virtual bool OpenAudio(int sampleRate, AudioCallback callback, void* user) = 0;
+  // Why the last OpenAudio found no device, in the words of whatever said so; "" when nothing
+  // said why.
+  virtual std::string WhyNoAudio() const { return ""; }
   virtual int AudioSampleRate() = 0;
   virtual void LockAudio() = 0;  // keeps the callback from running while voices change
   virtual void UnlockAudio() = 0;

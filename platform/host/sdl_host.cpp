@@ -627,7 +627,11 @@ void SdlHost::AudioTrampoline(void* self, std::uint8_t* stream, int bytes) {
 
 bool SdlHost::OpenAudio(int sampleRate, AudioCallback callback, void* user) {
   CloseAudio();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  whyNoAudio_.clear();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    whyNoAudio_ = SDL_GetError();
+    return false;
+  }
   SDL_AudioSpec want{};
   want.freq = sampleRate;
   want.format = AUDIO_S16SYS;
@@ -641,6 +645,7 @@ bool SdlHost::OpenAudio(int sampleRate, AudioCallback callback, void* user) {
   // SDL converts to whatever the device takes, so the callback always fills 16-bit stereo.
   audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audioDevice_ == 0) {
+    whyNoAudio_ = SDL_GetError();
     audioCallback_ = nullptr;
     return false;
   }
