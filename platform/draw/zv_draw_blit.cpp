@@ -12,6 +12,22 @@ namespace {
 
 enum class BlitResult { Done, Lost };
 
+// The back surface as it was presented last: its id and the count of its changes then. The
+// surface is the same and unchanged for as long as both are.
+struct PresentedBack {
+  std::uint64_t id = 0;  // none: no surface has id 0
+  std::uint64_t version = 0;
+};
+PresentedBack gPresentedBack;
+
+// Whether the back surface still holds the picture presented last: asked by a host whose
+// window lost it, to draw it again from the back surface while the game presents nothing.
+bool BackStillAsPresented() {
+  const zv::Surface* back = BackSurface.get();
+  return back != nullptr && !back->lost && back->Id() == gPresentedBack.id &&
+         back->Version() == gPresentedBack.version;
+}
+
 // The clipped blit of a rectangle of a slot's picture, keyed or opaque.
 BlitResult BlitSlot(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom,
                     bool keyed) {
@@ -123,6 +139,8 @@ void zvDraw::Present() {
     return;
   }
   host.SetFrameKey(FrameKey(*back));
+  gPresentedBack = {back->Id(), back->Version()};
+  host.SetPictureCheck(BackStillAsPresented);
   if (back->format == zv::PixelFormat::Rgb888) {
     host.PresentFrame(back->Row32(0), back->width, back->height, back->pitchBytes / 4);
   } else {

@@ -76,6 +76,14 @@ class Host {
   // it already shows. 0, the key each present starts from, names nothing. The drawing code
   // sets it just before it presents.
   void SetFrameKey(std::uint64_t key) { frameKey_ = key; }
+  // Whether the picture of the next present still lies where it was handed over, unchanged.
+  // A host whose window loses what it showed while the game presents nothing (paused, or a
+  // full-screen game that is not active and runs no frames) draws it again from there, rather
+  // than keep a copy of every picture for a restore that may never come. Without a check, the
+  // pixels of a present must stay there unchanged until the next present or until the window
+  // goes. The drawing code sets it with the key, just before it presents.
+  using PictureCheck = bool (*)();
+  void SetPictureCheck(PictureCheck check) { pictureCheck_ = check; }
   // Whether this host uses the key at all: the drawing code keeps the list of a frame's draws
   // only while it does.
   virtual bool UsesFrameKeys() const { return false; }
@@ -129,6 +137,9 @@ class Host {
   // Opens the output device; the callback runs on the audio thread. False when there is
   // no device.
   virtual bool OpenAudio(int sampleRate, AudioCallback callback, void* user) = 0;
+  // Why the last OpenAudio found no device, in the words of whatever said so; "" when nothing
+  // said why.
+  virtual std::string WhyNoAudio() const { return ""; }
   virtual int AudioSampleRate() = 0;
   virtual void LockAudio() = 0;  // keeps the callback from running while voices change
   virtual void UnlockAudio() = 0;
@@ -141,11 +152,18 @@ class Host {
     frameKey_ = 0;
     return key;
   }
+  // The check of the picture being presented (SetPictureCheck), taken once by the present.
+  PictureCheck TakePictureCheck() {
+    const PictureCheck check = pictureCheck_;
+    pictureCheck_ = nullptr;
+    return check;
+  }
   // Set by a host whose display has thrown the surfaces' contents away.
   bool surfacesLost_ = false;
 
  private:
   std::uint64_t frameKey_ = 0;
+  PictureCheck pictureCheck_ = nullptr;
   std::vector<std::uint32_t> widened_;  // the last 5-6-5 picture, widened
 };
 

@@ -186,6 +186,7 @@ void ScriptHost::PresentFrame(const std::uint32_t* pixels, int width, int height
   const int index = PresentCount();
   presents_.push_back(
       {index, Milliseconds(), Checksum(lastFrame_.data(), width, height, width), TakeFrameKey()});
+  pictureCheck_ = TakePictureCheck();
   if (keepFrames_) frames_.push_back(lastFrame_);
   if (onPresent_) onPresent_(index);
 }

@@ -73,6 +73,9 @@ class ScriptHost : public Host {
   void UseFrameKeys(bool use) { usesFrameKeys_ = use; }
   bool UsesFrameKeys() const override { return usesFrameKeys_; }
   const std::vector<std::vector<std::uint32_t>>& Frames() const { return frames_; }
+  // Whether the drawing code says that the last picture presented still lies where it was
+  // handed over, unchanged (Host::SetPictureCheck); false where it gave no check.
+  bool LastPictureStillShown() const { return pictureCheck_ != nullptr && pictureCheck_(); }
   // Called after each present with its index (0 for the first).
   void OnPresent(std::function<void(int index)> callback) { onPresent_ = std::move(callback); }
   // Called as each present begins, before the picture is taken (the benchmark times the frame
@@ -181,6 +184,7 @@ class ScriptHost : public Host {
   int frameWidth_ = 0, frameHeight_ = 0;
   bool keepFrames_ = false;
   bool usesFrameKeys_ = false;
+  PictureCheck pictureCheck_ = nullptr;
   std::vector<std::vector<std::uint32_t>> frames_;
   std::function<void(int)> onPresent_;
   std::function<void()> onPresentBegin_;

@@ -456,6 +456,7 @@ void SdlHost::ShowPicture() {
 void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int height,
                       int pitchBytes) {
   const std::uint64_t frameKey = TakeFrameKey();
+  const PictureCheck stillShown = TakePictureCheck();
   if (path_ == PresentPath::kNone) return;
   blankOwed_ = false;
   if (!presentedOnce_) {
@@ -465,7 +466,8 @@ void SdlHost::Present(const void* pixels, std::uint32_t format, int width, int h
     ReturnFreeMemory();
   }
   if (path_ == PresentPath::kWindowSurface) {
-    surfacePresenter_.Show(window_, pixels, format, width, height, pitchBytes, frameKey);
+    surfacePresenter_.Show(window_, pixels, format, width, height, pitchBytes, frameKey,
+                           stillShown);
     return;
   }
   if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_ ||
@@ -544,14 +546,12 @@ bool SdlHost::EnterFullScreen(int width, int height, int bitsPerPixel) {
   }
   // The window's surface is scaled to by each present; a renderer is told the picture's size.
   surfacePresenter_.Forget();
-  surfacePresenter_.KeepPictures(true);
   if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
   return true;
 }
 
 void SdlHost::LeaveFullScreen() {
   surfacePresenter_.Forget();
-  surfacePresenter_.KeepPictures(false);
   if (window_) SDL_SetWindowFullscreen(window_, 0);
 }
 
@@ -627,7 +627,11 @@ void SdlHost::AudioTrampoline(void* self, std::uint8_t* stream, int bytes) {
 
 bool SdlHost::OpenAudio(int sampleRate, AudioCallback callback, void* user) {
   CloseAudio();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  whyNoAudio_.clear();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    whyNoAudio_ = SDL_GetError();
+    return false;
+  }
   SDL_AudioSpec want{};
   want.freq = sampleRate;
   want.format = AUDIO_S16SYS;
@@ -641,6 +645,7 @@ bool SdlHost::OpenAudio(int sampleRate, AudioCallback callback, void* user) {
   // SDL converts to whatever the device takes, so the callback always fills 16-bit stereo.
   audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audioDevice_ == 0) {
+    whyNoAudio_ = SDL_GetError();
     audioCallback_ = nullptr;
     return false;
   }

@@ -67,6 +67,7 @@ class SdlHost : public Host {
   void DoneWithResource(const ResourceData& resource) override;
 
   bool OpenAudio(int sampleRate, AudioCallback callback, void* user) override;
+  std::string WhyNoAudio() const override { return whyNoAudio_; }
   int AudioSampleRate() override { return audioRate_; }
   void LockAudio() override;
   void UnlockAudio() override;
@@ -122,6 +123,7 @@ class SdlHost : public Host {
   InstanceGuard guard_;
   std::uint32_t audioDevice_ = 0;
   int audioRate_ = 0;
+  std::string whyNoAudio_;
   AudioCallback audioCallback_ = nullptr;
   void* audioUser_ = nullptr;
 };

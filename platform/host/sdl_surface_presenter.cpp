@@ -89,18 +89,9 @@ ShownArea FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int w
   return a;
 }
 
-void SurfacePresenter::KeepPictures(bool keep) {
-  keep_ = keep;
-  if (!keep) {
-    kept_ = {};
-    keptFormat_ = 0;
-    keptWidth_ = keptHeight_ = 0;
-  }
-}
-
 void SurfacePresenter::Reset() {
   shownKey_ = {};
-  KeepPictures(false);
+  last_ = {};
   converted_ = {};
   columns_ = {};
   shown_ = {};
@@ -108,7 +99,9 @@ void SurfacePresenter::Reset() {
 }
 
 bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_t format, int width,
-                            int height, int pitchBytes, std::uint64_t frameKey) {
+                            int height, int pitchBytes, std::uint64_t frameKey,
+                            StillShown stillShown) {
+  last_ = {pixels, format, width, height, pitchBytes, stillShown};
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return false;
   const std::uint32_t windowFormat = surface->format->format;
@@ -138,16 +131,6 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
     if (key == shownKey_) return SDL_UpdateWindowSurface(window) == 0;
   }
   shownKey_ = {};
-  // Kept for a window that loses its surface while the game presents nothing (the picture
-  // shown under the key above was kept when it was first shown).
-  if (keep_ && pixels != kept_.data()) {
-    const int rowBytes = width * SDL_BYTESPERPIXEL(format);
-    kept_.resize(static_cast<std::size_t>(rowBytes) * height);
-    CopyPixels(pixels, format, pitchBytes, kept_.data(), format, rowBytes, width, height);
-    keptFormat_ = format;
-    keptWidth_ = width;
-    keptHeight_ = height;
-  }
   if (SDL_LockSurface(surface) != 0) return false;
   auto* at = static_cast<std::uint8_t*>(surface->pixels) +
              static_cast<std::size_t>(shown_.y) * surface->pitch +
@@ -182,14 +165,18 @@ bool SurfacePresenter::Show(SDL_Window* window, const void* pixels, std::uint32_
 }
 
 bool SurfacePresenter::ShowAgain(SDL_Window* window) {
-  if (pictureWidth_ == 0) return false;
+  if (last_.pixels == nullptr) return false;
   // The window's surface still holds the picture: it is only shown again. SDL refuses a
-  // surface it has let go (a new size, full screen left or entered), and a new one is drawn
-  // from the copy kept in full screen.
+  // surface it has let go (a new size, full screen left or entered: a full-screen window
+  // minimised and restored), and the new one is drawn from the picture where the game holds
+  // it, which is still the one shown unless the game has drawn since. Nothing is copied for
+  // this at each present: in full screen that would be a whole screen more memory and time
+  // for every picture, for a restore that may never come.
   if (SDL_UpdateWindowSurface(window) == 0) return true;
-  if (kept_.empty()) return false;
-  return Show(window, kept_.data(), keptFormat_, keptWidth_, keptHeight_,
-              keptWidth_ * SDL_BYTESPERPIXEL(keptFormat_));
+  if (last_.stillShown != nullptr && !last_.stillShown()) return false;
+  const Picture picture = last_;
+  return Show(window, picture.pixels, picture.format, picture.width, picture.height,
+              picture.pitchBytes, 0, picture.stillShown);
 }
 
 void SurfacePresenter::WindowToPicture(int& x, int& y) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The largest files the program reads from beside itself, one for each kind. Anything larger
-// is not one of the game's files and is refused like a missing one, before any of it is read.
+// is not one of the game's files and is refused, before any of it is read: like a missing one,
+// except that a tune is said to be too large.
 #include <cstddef>
 
 namespace zv {

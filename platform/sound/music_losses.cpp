@@ -2,10 +2,27 @@
 
 #include <cstdio>
 
-void MusicLosses::Say(const std::string& what) {
+namespace {
+
+const char* Words(MusicLosses::Lost lost) {
+  switch (lost) {
+    case MusicLosses::Lost::kTune:
+      return "this tune";
+    case MusicLosses::Lost::kMusic:
+      return "music";
+    case MusicLosses::Lost::kSound:
+      return "sound";
+  }
+  return "sound";
+}
+
+}  // namespace
+
+void MusicLosses::Say(const std::string& what, Lost lost) {
+  const std::string line = what + ": the game plays without " + Words(lost) + "\n";
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!said_.insert(what).second) return;
-  std::fputs((what + ": the game plays without music\n").c_str(), stderr);
+  if (!said_.insert(line).second) return;
+  std::fputs(line.c_str(), stderr);
 }
 
 void MusicLosses::Forget() {

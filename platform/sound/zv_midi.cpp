@@ -57,10 +57,13 @@ void zvSound::PlayMidi(const char* name, int loop) {
   if (fits) zvSystem::FormatString(command, kOpenFormat, folder, name);
   if (MidiOpen) StopMidi();
   if (!fits) {
-    // Nothing else would tell the player why the game is silent.
+    // Nothing else would tell the player why the stage is silent; said once, like a tune that
+    // cannot be opened, although the stage asks for the tune at each start.
     const int room = kCommandSize - 1 - static_cast<int>(std::strlen(kOpenFormat) - 4);
-    std::fprintf(stderr, "%s%s: no music, the tune's path is longer than %d characters\n", folder,
-                 name, room);
+    ProgramMusicLosses().Say(std::string(folder) + name +
+                                 " is a path longer than a tune's may be (" + std::to_string(room) +
+                                 " characters)",
+                             MusicLosses::Lost::kTune);
     return;
   }
   // The tune starts now, on its first frame, with the synthesizer that plays it: if the
@@ -69,7 +72,8 @@ void zvSound::PlayMidi(const char* name, int loop) {
   // A tune that cannot be opened is not heard, and the game goes on as if it were: the player
   // is told why.
   if (SendMciString(command, nullptr, 0) == kMciCannotOpenFile) {
-    ProgramMusicLosses().Say(std::string(folder) + name + " " + MusicDevice().Refusal());
+    ProgramMusicLosses().Say(std::string(folder) + name + " " + MusicDevice().Refusal(),
+                             MusicLosses::Lost::kTune);
   }
   SendMciString("seek midi to start", nullptr, 0);
   SendMciString("play midi notify", nullptr, 0);

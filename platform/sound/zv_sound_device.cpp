@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/host/free_memory.h"
@@ -132,14 +133,21 @@ void HandOverSynth(MidiOutput* synth) {
 std::unique_ptr<MidiOutput> MakeSoundfontSynth(int rate, const std::string& soundfont) {
   std::string loss;
   std::unique_ptr<MidiOutput> synth = CreateMidiSynth(rate, soundfont, &loss);
-  if (!loss.empty()) ProgramMusicLosses().Say(loss);
+  if (!loss.empty()) ProgramMusicLosses().Say(loss, MusicLosses::Lost::kMusic);
   return synth;
 }
 
 bool OpenSoundDevice() {
   CloseSoundDevice();
   zv::Host& host = zv::CurrentHost();
-  if (!host.OpenAudio(kOutputRate, RenderAudio, &gDevice)) return false;
+  if (!host.OpenAudio(kOutputRate, RenderAudio, &gDevice)) {
+    // The game runs silent without a device and shows no box for it; nothing else would tell
+    // the player why nothing is heard.
+    const std::string why = host.WhyNoAudio();
+    ProgramMusicLosses().Say(why.empty() ? "no sound device" : "no sound device (" + why + ")",
+                             MusicLosses::Lost::kSound);
+    return false;
+  }
   // The device may run at another rate than asked; the callback plays silence until the mixer
   // for that rate is in place.
   const int rate = host.AudioSampleRate() > 0 ? host.AudioSampleRate() : kOutputRate;

@@ -56,7 +56,8 @@ void ResetPlatformState() {
 }
 
 int zvSystem::CheckSingleInstance(const char* title) {
-  // The guard's name lives in a 2048-byte buffer.
+  // The guard's name is the title and ":ZvMutex", cut at 2047 characters as the name always
+  // was; the game's title is far shorter.
   std::string name = std::string(title) + ":ZvMutex";
   if (name.size() > 2047) name.resize(2047);
   return zv::CurrentHost().ClaimSingleInstance(name) ? 1 : 0;

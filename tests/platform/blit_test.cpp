@@ -345,6 +345,34 @@ TEST_F(BlitTest, EveryChangeOfAPicturesPixelsGivesTheFrameANewKey) {
   }
 }
 
+// A host whose window lost its picture draws it again from the back surface, and only while
+// the back surface still holds what was presented: anything drawn since, or a surface gone
+// or made anew, would show a picture the game never presented (or read freed memory).
+TEST_F(BlitTest, TheBackSurfaceStandsForThePictureShownOnlyUntilItChanges) {
+  zvDraw::SetVSync(0);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"a sprite drawn", [&] { zvDraw::DrawObject(10, 20, slot, 0, 0, 20, 10); }},
+      {"cleared", [] { zvDraw::ClearScreen(); }},
+      {"a pixel set", [] { GetBackSurface()->SetRgb(3, 3, 0x123456); }},
+      {"every surface released", [] { zvDraw::ReleaseAll(); }},
+      {"the screen set up again", [] { zvDraw::Screen(360, 600, 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (GetBackSurface() == nullptr) OpenScreen();
+    zvDraw::DrawObject(30, 40, slot, 0, 0, 20, 10);
+    zvDraw::Present();
+    EXPECT_TRUE(host.LastPictureStillShown());
+    zvDraw::Present();
+    EXPECT_TRUE(host.LastPictureStillShown()) << "presented again, undrawn";
+    c.change();
+    EXPECT_FALSE(host.LastPictureStillShown());
+  }
+}
+
 TEST_F(BlitTest, ClearScreenFillsBlack) {
   GetBackSurface()->Fill(zv::ToNative(GetBackSurface()->format, kWhite));
   zvDraw::ClearScreen();

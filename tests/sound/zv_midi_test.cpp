@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -130,35 +131,46 @@ TEST_F(MusicTest, ATuneThatCannotBeReadIsTakenForAMissingOne) {
 }
 
 // The stage goes on in silence without its tune; the player is told which file and why, once,
-// however often the stage starts again.
+// however often the stage starts again, and that it is this tune that is lost, not all music.
 TEST_F(MusicTest, ATuneThatCannotBeOpenedIsNamedOnce) {
   OpenScreen();
   // Whatever the making of the synthesizer has to say is said before the tunes are opened.
   AwaitMusicSynth();
+  // The open command holds at most 255 characters, the path all but 33 of them.
+  const std::string tooLong(
+      256 - std::strlen("open \"\" type sequencer alias midi") - folder.size(), 'm');
   const struct {
     const char* what;
-    const char* name;
+    std::string name;
     std::optional<Bytes> file;
-    const char* why;
+    std::string why;
   } cases[] = {
       {"missing", "MIDI/NONE.MID", std::nullopt, "is missing or cannot be read"},
       {"garbage", "MIDI/GARBAGE.MID", Bytes(3000, 0x42), "is not a tune the game can play"},
       {"more events than a tune may hold", "MIDI/TEMPOS.MID",
        Smf(0, 96, {Track(Concat({Repeated(Tempo(1, 500000), 300000), EndOfTrack(0)}))}),
        "is not a tune the game can play"},
+      // A tune, but with a text that makes it larger than a tune may be.
+      {"larger than a tune may be", "MIDI/LARGE.MID",
+       Smf(0, 96,
+           {Track(Concat({TextEvent(0, std::uint32_t{4} << 20), Ev(0, {0x90, 72, 110}),
+                          Ev(80, {0x80, 72, 0}), EndOfTrack(16)}))}),
+       "is larger than a tune may be (4 MiB)"},
+      {"a path too long for the open command", tooLong, std::nullopt,
+       "is a path longer than a tune's may be (222 characters)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.file) WriteBeside(c.name, *c.file);
     testing::internal::CaptureStderr();
     for (int start = 0; start < 3; ++start) {
-      zvSound::PlayMidi(c.name, 1);
+      zvSound::PlayMidi(c.name.c_str(), 1);
       host.PullAudio(4410);
       DispatchNotices();
     }
     zvSound::StopMidi();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              folder + c.name + " " + c.why + ": the game plays without music\n");
+              folder + c.name + " " + c.why + ": the game plays without this tune\n");
   }
 }
 
@@ -170,14 +182,9 @@ TEST_F(MusicTest, APathTooLongForTheCommandIsRefusedWhole) {
   const std::string fixed = "open \"\" type sequencer alias midi";
   const std::string fits(255 - fixed.size() - folder.size(), 'm');
   const std::string tooLong = fits + "m";
-  testing::internal::CaptureStderr();
   zvSound::PlayMidi(tooLong.c_str(), 1);
-  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(MciCommandLog(), (std::vector<std::string>{"stop midi", "close midi"}));
   EXPECT_EQ(MidiOpen, 0);
-  // The player is told why there is no music.
-  EXPECT_EQ(said, folder + tooLong + ": no music, the tune's path is longer than " +
-                      std::to_string(fits.size() + folder.size()) + " characters\n");
 
   ClearMciCommandLog();
   zvSound::PlayMidi(fits.c_str(), 1);

@@ -282,8 +282,13 @@ TEST_F(EffectsTest, TheSeventyFirstLoadFindsNoSlot) {
 
 TEST_F(EffectsTest, WithoutASoundDeviceEverythingIsSilentAndQuiet) {
   host.SetAudioAvailable(false);
+  testing::internal::CaptureStderr();
   OpenScreen();
   EXPECT_EQ(SoundEnabled, 0);
+  // The player is told, once, although the device is looked for again.
+  zvSound::Init();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "no sound device: the game plays without sound\n");
   WriteBeside("A.WAV", ShotWave());
   EXPECT_EQ(zvSound::LoadObject("A.WAV", 1), -1);
   EXPECT_EQ(zvSound::LoadObject("A.WAV", 50), -1);

@@ -15,9 +15,11 @@ constexpr std::string_view kOpenTail = "\" type sequencer alias midi";
 // Keeps the log from growing without end over a long session of looping tunes.
 constexpr std::size_t kLogLimit = 4096;
 
-// Why a file is refused: it cannot be read whole (missing, a folder, a FIFO, larger than any
-// tune), or what it holds is no standard MIDI file or more events than a tune may hold.
+// Why a file is refused: it cannot be read whole (missing, a folder, a FIFO), it is larger
+// than any tune, or what it holds is no standard MIDI file or more events than a tune may hold.
 constexpr const char* kUnreadable = "is missing or cannot be read";
+constexpr const char* kTooLarge = "is larger than a tune may be (4 MiB)";
+static_assert(zv::kMaxMidiFileBytes == std::size_t{4} << 20, "the words name the largest tune");
 constexpr const char* kNotATune = "is not a tune the game can play";
 
 }  // namespace
@@ -86,7 +88,13 @@ void MciDevice::Reset() {
 int MciDevice::Open(const std::string& path) {
   refusal_ = "";
   if (open_) return kMciAliasInUse;
-  // A tune that cannot be read whole (a folder, a FIFO, too large) cannot be opened.
+  // A file there that is too large to be a tune is named as such, not as a missing one; its
+  // size is all that is read of it.
+  if (const zv::MediaFile file(path); file.IsOpen() && file.Size() > zv::kMaxMidiFileBytes) {
+    refusal_ = kTooLarge;
+    return kMciCannotOpenFile;
+  }
+  // A tune that cannot be read whole (a folder, a FIFO) cannot be opened.
   std::optional<std::vector<std::uint8_t>> bytes = zv::ReadMediaFile(path, zv::kMaxMidiFileBytes);
   if (!bytes) {
     refusal_ = kUnreadable;
