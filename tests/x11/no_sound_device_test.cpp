@@ -33,15 +33,9 @@ TEST(NoSoundDeviceTest, TheGameSaysOnceThatItPlaysWithoutSoundAndPlaysOn) {
     ASSERT_TRUE(program.Started());
     const std::optional<ProgramWindow> window = FindProgramWindow("ZORVANT SHOOTING GAME");
     ASSERT_TRUE(window) << "the program's window did not appear";
-    Screenshot shot;
-    const auto titleShown = [&] { return Match(shot, *window, *title, 0, 0, 360, 480, 0, 60); };
-    ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && titleShown() >= 0.95; }))
-        << "the title picture did not show";
+    ASSERT_EQ(StartStage1FromTitle(*window, *title), "");
     // Stage 1, whose tune the game would play from its first frame, scrolls on.
-    ASSERT_TRUE(HoldKeyUntil(window->id, "Return", [&] {
-      return TakeScreenshot(shot) && titleShown() < 0.5;
-    })) << "Enter did not start stage 1";
-    Screenshot before;
+    Screenshot shot, before;
     ASSERT_TRUE(TakeScreenshot(before));
     EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && shot.pixels != before.pixels; }))
         << "the stage's frames did not go on";

@@ -38,3 +38,14 @@ double Match(const Screenshot& shot, const ProgramWindow& w, const zv::Picture& 
   }
   return opaque == 0 ? 0.0 : static_cast<double>(same) / opaque;
 }
+
+std::string StartStage1FromTitle(const ProgramWindow& w, const zv::Picture& title) {
+  Screenshot shot;
+  const auto titleShown = [&] { return Match(shot, w, title, 0, 0, 360, 480, 0, 60); };
+  if (!WaitUntil([&] { return TakeScreenshot(shot) && titleShown() >= 0.95; }))
+    return "the title picture did not show (last match " + std::to_string(titleShown()) + ")";
+  // Stage 1 dissolves the title away: the key is held until it has gone.
+  if (!HoldKeyUntil(w.id, "Return", [&] { return TakeScreenshot(shot) && titleShown() < 0.5; }))
+    return "Enter did not start stage 1";
+  return "";
+}

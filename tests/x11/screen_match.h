@@ -24,3 +24,8 @@ std::optional<zv::Picture> ReadPicture(const std::filesystem::path& path);
 // top-left corner at (left, top) of the window.
 double Match(const Screenshot& shot, const ProgramWindow& w, const zv::Picture& pic, int srcLeft,
              int srcTop, int srcRight, int srcBottom, int left, int top);
+
+// From the title to stage 1, as a player goes: waits for the title picture (360 x 480 at y 60)
+// to show once the program has loaded, then holds Enter until stage 1 has dissolved it away.
+// Empty when it got there, else what did not happen.
+std::string StartStage1FromTitle(const ProgramWindow& w, const zv::Picture& title);

@@ -79,15 +79,9 @@ TEST(WindowRepaintTest, APausedGameShowsItsPictureAgainWhenItsWindowIsBack) {
   const std::optional<ProgramWindow> window = FindProgramWindow("ZORVANT SHOOTING GAME");
   ASSERT_TRUE(window) << "the program's window did not appear";
 
-  Screenshot shot;
-  const auto titleShown = [&] { return Match(shot, *window, *title, 0, 0, 360, 480, 0, 60); };
-  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && titleShown() >= 0.95; }))
-      << "the title picture did not show";
-  // Enter starts stage 1, whose first frames dissolve the title away.
-  ASSERT_TRUE(HoldKeyUntil(window->id, "Return", [&] {
-    return TakeScreenshot(shot) && titleShown() < 0.5;
-  })) << "Enter did not start stage 1";
+  ASSERT_EQ(StartStage1FromTitle(*window, *title), "");
 
+  Screenshot shot;
   // Stage 1 scrolls all the time; paused, its picture holds still. Three screenshots alike in
   // a row tell it from a program that was only held up for a moment.
   TapKey(window->id, "s");

@@ -43,8 +43,6 @@ TEST(ZorvantProgram, TitleEnterArrowAndEsc) {
   EXPECT_EQ(window->height, 600);
 
   Screenshot shot;
-  // The title picture, 360 x 480 at y 60, on the last screenshot taken.
-  auto titleShown = [&] { return Match(shot, *window, *title, 0, 0, 360, 480, 0, 60); };
   // The ship's x on its row when two screenshots in a row find it at the same place (so not in
   // the middle of a move or of the dissolve), else -1.
   int lastShipX = -1;
@@ -56,14 +54,8 @@ TEST(ZorvantProgram, TitleEnterArrowAndEsc) {
     return settled ? x : -1;
   };
 
-  // The title shows once the program has loaded.
-  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && titleShown() >= 0.95; }))
-      << "the title picture did not show (last match " << titleShown() << ")";
-
-  // Enter starts stage 1, which dissolves the title away: the key is held until it has gone.
-  ASSERT_TRUE(HoldKeyUntil(window->id, "Return", [&] {
-    return TakeScreenshot(shot) && titleShown() < 0.5;
-  })) << "Enter did not start stage 1";
+  // The title shows once the program has loaded, and Enter starts stage 1.
+  ASSERT_EQ(StartStage1FromTitle(*window, *title), "");
   // The ship starts at x 150 on its row.
   int shipX = -1;
   ASSERT_TRUE(WaitUntil([&] { return (shipX = settledShipX()) >= 0; })) << "no ship in stage 1";
