@@ -36,11 +36,12 @@ enum class Knock {
   kNoAnswer,    // the request was taken, but no answer came in time
 };
 
-// Connects to the running copy's socket, which asks it to come to the front, and waits for its
-// answer until `deadline`.
-Knock AskToComeForward(const sockaddr_un& address, Clock::time_point deadline) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+// Connects to the running copy's socket at `address`, which asks it to come to the front, and
+// waits for its answer until `deadline`. Without an address, only waits a little before the
+// next try at the lock.
+Knock AskToComeForward(const sockaddr_un* address, Clock::time_point deadline) {
+  const int fd = address ? socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0) : -1;
+  if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(address), sizeof *address) == 0) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     pollfd answer{fd, POLLIN, 0};
@@ -114,8 +115,7 @@ bool InstanceGuard::Claim(const std::string& name) {
   const std::string stem = GuardFileStem(name, folder_.Local() ? "" : MachineName());
   lockName_ = stem + ".lock";
   socketName_ = stem + ".socket";
-  sockaddr_un address;
-  const bool addressed = SocketAddressIn(folder_.Handle(), folderPath_, socketName_, address);
+  addressed_ = SocketAddressIn(folder_.Handle(), folderPath_, socketName_, address_);
 
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
   int lock = -1;
@@ -147,11 +147,7 @@ bool InstanceGuard::Claim(const std::string& name) {
     }
     // Another copy holds the lock. Once it has answered, it comes to the front and this copy
     // ends; a copy that let the guard go meanwhile leaves the lock to this one.
-    if (addressed) {
-      knock = AskToComeForward(address, deadline);
-    } else {
-      std::this_thread::sleep_for(std::min<Clock::duration>(kRetryPause, deadline - Clock::now()));
-    }
+    knock = AskToComeForward(addressed_ ? &address_ : nullptr, deadline);
     if (knock == Knock::kAnswered) {
       close(lock);
       return false;
@@ -175,15 +171,14 @@ void InstanceGuard::Hold() {
 }
 
 void InstanceGuard::Listen() {
-  sockaddr_un address;
   int error = ENAMETOOLONG;
-  if (SocketAddressIn(folder_.Handle(), folderPath_, socketName_, address)) {
+  if (addressed_) {
     // A socket left by a copy that ended without letting go is in the way; only the copy that
     // holds the lock ever makes or removes it.
     unlinkat(folder_.Handle(), socketName_.c_str(), 0);
     socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socket_ >= 0 &&
-        bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        bind(socket_, reinterpret_cast<const sockaddr*>(&address_), sizeof address_) == 0 &&
         listen(socket_, kRequestQueue) == 0) {
       socketId_ = IdAtName(socketName_);
       return;

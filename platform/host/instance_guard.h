@@ -11,6 +11,7 @@
 // copy answers. A running copy that does not answer (stopped or hung), or cannot be reached,
 // is named on standard error, and the later copy ends all the same: it never waits unseen.
 #include <sys/types.h>
+#include <sys/un.h>
 
 #include <chrono>
 #include <string>
@@ -80,6 +81,9 @@ class InstanceGuard {
   std::string chosenFolder_;
   GuardFolder folder_;
   std::string folderPath_, lockName_, socketName_;
+  // The socket's address, through the folder's handle where it can be (SocketAddressIn).
+  sockaddr_un address_{};
+  bool addressed_ = false;
   int lock_ = -1;
   int socket_ = -1;
   FileId lockId_, socketId_;
